@@ -1,0 +1,71 @@
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+
+namespace engine {
+
+namespace {
+
+struct CurrentSlot {
+  std::mutex mutex;
+  std::unique_ptr<PreferenceStore> store;
+};
+
+// Function-local so that it outlives every static that might still write a
+// preference, and commits at exit when it is destroyed.
+CurrentSlot& Slot() {
+  static CurrentSlot slot;
+  return slot;
+}
+
+bool RunningUnderTest() {
+  const char* flag = std::getenv("ZK_TEST");
+  return flag != nullptr && *flag != '\0' && std::strcmp(flag, "0") != 0;
+}
+
+PreferenceStore& Replace(std::unique_ptr<PreferenceStore> (*open)(const std::filesystem::path&),
+                         const std::filesystem::path& path) {
+  CurrentSlot& slot = Slot();
+  std::lock_guard lock(slot.mutex);
+  slot.store.reset();  // commit and close first: the new one may be the same file
+  slot.store = open(path);
+  return *slot.store;
+}
+
+std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& path) {
+  if (!path.empty()) return std::make_unique<PreferenceStore>(path);
+  Log::Error("prefs: no home folder to keep preferences in; keeping them in memory for this run");
+  return std::make_unique<PreferenceStore>();
+}
+
+std::unique_ptr<PreferenceStore> OpenMemory(const std::filesystem::path&) {
+  return std::make_unique<PreferenceStore>();
+}
+
+}  // namespace
+
+PreferenceStore& PreferenceStore::Current() {
+  CurrentSlot& slot = Slot();
+  std::lock_guard lock(slot.mutex);
+  if (slot.store == nullptr) {
+    slot.store = RunningUnderTest() ? std::make_unique<PreferenceStore>() : OpenFile(DefaultPath());
+  }
+  return *slot.store;
+}
+
+PreferenceStore& PreferenceStore::OpenAt(const std::filesystem::path& path) {
+  return Replace(OpenFile, path);
+}
+
+PreferenceStore& PreferenceStore::OpenInMemory() { return Replace(OpenMemory, {}); }
+
+void PreferenceStore::Reset() {
+  CurrentSlot& slot = Slot();
+  std::lock_guard lock(slot.mutex);
+  slot.store.reset();
+}
+
+}  // namespace engine

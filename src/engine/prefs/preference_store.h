@@ -1,0 +1,79 @@
+// The persistent key -> value store of the game's progress (int, float, string).
+// Reads come from memory; writes stay in memory until CommitIfChanged(), Save()
+// or destruction write them to one SQLite file in a single transaction.
+// Game code uses PreferenceStore::Current(); tests and tools swap it with
+// OpenAt() / OpenInMemory() / Reset().
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class PreferenceType { Int = 0, Float = 1, String = 2 };
+
+struct PreferenceEntry {
+  std::string key;
+  PreferenceType type;
+  std::string value;  // the value as text, for listing
+};
+
+class PreferenceStore {
+ public:
+  // A store that lives only in memory (nothing is written anywhere).
+  PreferenceStore();
+  // A store backed by the SQLite file at `path`; an unusable file is moved
+  // aside and replaced, and if even that fails the store works in memory.
+  explicit PreferenceStore(const std::filesystem::path& path);
+  ~PreferenceStore();  // commits what is pending
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // The process-wide store; opens DefaultPath() on first use (in memory when
+  // the ZK_TEST environment variable is set, so tests never touch the
+  // player's progress).
+  static PreferenceStore& Current();
+  // Replace the process-wide store (the previous one commits and closes).
+  static PreferenceStore& OpenAt(const std::filesystem::path& path);
+  static PreferenceStore& OpenInMemory();
+  // Close the process-wide store; the next Current() opens it again.
+  static void Reset();
+  // $XDG_DATA_HOME/zookeeper/prefs.sqlite, or ~/.local/share/zookeeper/...;
+  // empty when no home folder can be found.
+  static std::filesystem::path DefaultPath();
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  bool HasKey(std::string_view key) const;
+  // Every key with its type and value, sorted by key.
+  std::vector<PreferenceEntry> Entries() const;
+
+  void SetInt(std::string_view key, int value);
+  // NaN is refused (logged): it cannot be stored and would poison readers.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the pending changes in one transaction; does nothing when nothing
+  // changed. Returns false when a write failed (the changes stay pending and
+  // the next commit retries them).
+  bool CommitIfChanged();
+  bool HasPendingChanges() const;
+  // Commits and makes the file durable at once (also against power loss).
+  bool Save();
+
+  // Where the store lives; empty when it is held only in memory.
+  std::filesystem::path Path() const;
+  bool IsPersistent() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
