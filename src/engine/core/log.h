@@ -1,0 +1,50 @@
+// The log: three levels, an on/off switch for its output, and a capture that
+// tests use to read what was written. Plain text lines, one per call.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+  static void Write(LogLevel level, std::string_view text);
+
+  // Switches the output (stderr) off or on; captures keep recording.
+  static void SetEnabled(bool enabled);
+  static bool IsEnabled();
+  static void SetMinimumLevel(LogLevel level);
+};
+
+// Records every line written while it lives; captures nest.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  bool Contains(std::string_view fragment) const;
+  int Count(std::string_view fragment) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace engine
