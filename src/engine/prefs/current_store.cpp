@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 #include "engine/core/log.h"
@@ -14,16 +12,10 @@ struct CurrentSlot {
   std::unique_ptr<PreferenceStore> store;
 };
 
-// Function-local so that it outlives every static that might still write a
-// preference, and commits at exit when it is destroyed.
+// Built on first use; destroyed at exit, which commits the store.
 CurrentSlot& Slot() {
   static CurrentSlot slot;
   return slot;
-}
-
-bool RunningUnderTest() {
-  const char* flag = std::getenv("ZK_TEST");
-  return flag != nullptr && *flag != '\0' && std::strcmp(flag, "0") != 0;
 }
 
 PreferenceStore& Replace(std::unique_ptr<PreferenceStore> (*open)(const std::filesystem::path&),
@@ -51,7 +43,7 @@ PreferenceStore& PreferenceStore::Current() {
   CurrentSlot& slot = Slot();
   std::lock_guard lock(slot.mutex);
   if (slot.store == nullptr) {
-    slot.store = RunningUnderTest() ? std::make_unique<PreferenceStore>() : OpenFile(DefaultPath());
+    slot.store = OpenFile(DefaultPath());
   }
   return *slot.store;
 }

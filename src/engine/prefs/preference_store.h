@@ -32,9 +32,7 @@ class PreferenceStore {
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // The process-wide store; opens DefaultPath() on first use (in memory when
-  // the ZK_TEST environment variable is set, so tests never touch the
-  // player's progress).
+  // The process-wide store; opens DefaultPath() on first use.
   static PreferenceStore& Current();
   // Replace the process-wide store (the previous one commits and closes).
   static PreferenceStore& OpenAt(const std::filesystem::path& path);

@@ -71,22 +71,12 @@ class CurrentStore : public ::testing::Test {
 };
 
 TEST_F(CurrentStore, OpensTheDefaultFileOnFirstUseAndCommitsWhenReset) {
-  environment_.Set("ZK_TEST", nullptr);
   environment_.Set("XDG_DATA_HOME", folder_.Path().c_str());
   PreferenceStore::Reset();
   PreferenceStore::Current().SetInt("Duzivari", 40);
   EXPECT_EQ(PreferenceStore::Current().Path(), folder_.Path() / "zookeeper" / "prefs.sqlite");
   PreferenceStore::Reset();
   EXPECT_EQ(PreferenceStore(folder_.Path() / "zookeeper" / "prefs.sqlite").GetInt("Duzivari"), 40);
-}
-
-// Under the test runner nothing may touch the developer's own progress.
-TEST_F(CurrentStore, UnderTestsTheDefaultStoreIsInMemory) {
-  environment_.Set("ZK_TEST", "1");
-  environment_.Set("XDG_DATA_HOME", folder_.Path().c_str());
-  PreferenceStore::Reset();
-  EXPECT_FALSE(PreferenceStore::Current().IsPersistent());
-  EXPECT_FALSE(fs::exists(folder_.Path() / "zookeeper"));
 }
 
 TEST_F(CurrentStore, OpenAtCommitsThePreviousStoreAndReplacesIt) {

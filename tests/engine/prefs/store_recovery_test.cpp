@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GarbageBytes",
                 [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a') + "not sqlite"); }},
         BadFile{"TextFile", [](const fs::path& p) { WriteFile(p, "Duzivari=100\n"); }},
+        BadFile{"FolderInTheWay", [](const fs::path& p) { fs::create_directory(p); }},
         BadFile{"AnotherProgramsDatabase",
                 [](const fs::path& p) { Exec(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
         BadFile{"SameTableWithoutOurMark",
