@@ -1,0 +1,11 @@
+#include "game/zoo/checkpoint_data.h"
+
+#include "engine/prefs/preference_store.h"
+
+namespace game {
+
+bool CheckpointScriptableData::IsComplete() const {
+  return engine::PreferenceStore::Current().GetInt(Key()) == 1;
+}
+
+}  // namespace game
