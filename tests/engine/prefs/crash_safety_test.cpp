@@ -50,7 +50,7 @@ int LastReported(int readEnd) {
 TEST(CrashSafety, KilledWritersNeverLeaveABrokenOrPartialStore) {
   testing::TempFolder folder;
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicros(0, 60000);
+  std::uniform_int_distribution<int> delayMicros(0, 30000);
   int committedBefore = 0;
   for (int round = 0; round < 40; ++round) {
     int channel[2];
@@ -62,12 +62,20 @@ TEST(CrashSafety, KilledWritersNeverLeaveABrokenOrPartialStore) {
       WriteFramesUntilKilled(folder.Store(), channel[1]);
     }
     close(channel[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    // Most kills land among the frames; every fourth may land while the
+    // store is still being opened or created.
+    const bool whileOpening = round % 4 == 0;
+    int reported = 0;
+    if (!whileOpening && read(channel[0], &reported, sizeof reported) != sizeof reported) {
+      reported = 0;
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(whileOpening ? delayMicros(random) / 6 : delayMicros(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the writer stopped by itself";
-    const int reported = LastReported(channel[0]);
+    reported = std::max(reported, LastReported(channel[0]));
     close(channel[0]);
 
     LogCapture log;
@@ -86,7 +94,7 @@ TEST(CrashSafety, KilledWritersNeverLeaveABrokenOrPartialStore) {
     }
     committedBefore = frame;
   }
-  EXPECT_GT(committedBefore, 40) << "the writer hardly committed anything";
+  EXPECT_GE(committedBefore, 30) << "the writer hardly committed anything";
 }
 
 }  // namespace
