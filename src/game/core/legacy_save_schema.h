@@ -71,4 +71,7 @@ struct ListName {
 };
 std::optional<ListName> ParseListClassName(std::string_view name);
 
+// Strings in the stream are UTF-8; overlong forms and surrogates are not.
+bool IsUtf8(std::string_view text);
+
 }  // namespace game::legacy_save

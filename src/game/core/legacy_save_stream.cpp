@@ -28,24 +28,6 @@ std::string RecordName(std::uint8_t type) {
   return "unknown record type " + std::to_string(type);
 }
 
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    std::uint32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xc0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3f);
-    }
-    static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-    i += length;
-  }
-  return true;
-}
-
 struct Layout {
   const ClassSpec* spec = nullptr;
   std::string library;
@@ -209,7 +191,10 @@ class StreamParser {
     }
     const std::size_t typesAt = pos_;
     for (MemberType& member : types) ReadTypeInfo(member);
-    if (!system) layout.library = LibraryName(pos_, Int32());
+    if (!system) {
+      const std::size_t libraryAt = pos_;
+      layout.library = LibraryName(libraryAt, Int32());
+    }
     for (std::size_t i = 0; i < order.size(); ++i) {
       CheckType(typesAt, name, layout.spec->members[order[i]], types[i], layout.library);
     }
@@ -324,7 +309,8 @@ class StreamParser {
     if (Byte() != static_cast<std::uint8_t>(BinaryType::Class)) Fail(at, "an array of something other than records");
     ArrayObject array;
     array.element = String();
-    array.library = LibraryName(at, Int32());
+    const std::int32_t library = Int32();
+    array.library = LibraryName(at, library);
     if (!FindListClass(array.element)) Fail(at, "an array of unknown class '" + array.element + "'");
     array.items.reserve(static_cast<std::size_t>(length));
     while (array.items.size() < static_cast<std::size_t>(length)) ReadItem(array, static_cast<std::size_t>(length), depth);

@@ -242,8 +242,11 @@ std::string CheckBounds(const GameData& data) {
   };
   auto text = [&](const std::string& value, std::string_view where) {
     ++objects;
-    if (value.size() > kLegacySaveMaxStringBytes && error.empty()) {
+    if (!error.empty()) return;
+    if (value.size() > kLegacySaveMaxStringBytes) {
       error = std::string(where) + " is " + std::to_string(value.size()) + " bytes long, more than a save can hold";
+    } else if (!IsUtf8(value)) {
+      error = std::string(where) + " is not valid UTF-8";
     }
   };
   list(data.m_EpisodeData.size(), "GameData.m_EpisodeData");

@@ -67,10 +67,17 @@ TEST(LegacySaveRoundTrip, WriterRefusesWhatTheReaderWould) {
   longName.m_EpisodeData[0].m_LevelData[0].LevelSceneName.assign(kLegacySaveMaxStringBytes + 1, 'x');
   GameData longList;
   longList.m_EpisodeData.resize(kLegacySaveMaxArrayLength + 1);
-  for (const GameData& data : {longName, longList}) {
+  GameData badText = DefaultGameData();
+  badText.m_WeaponData.m_Weapons[1].Weapon[2].Name = "Axe\xff";
+  const std::pair<GameData, const char*> cases[] = {
+      {longName, "LevelData.LevelSceneName is 4097 bytes long, more than a save can hold"},
+      {longList, "GameData.m_EpisodeData has 65537 entries, more than a save can hold"},
+      {badText, "WeaponSelectionData.Name is not valid UTF-8"},
+  };
+  for (const auto& [data, error] : cases) {
     const auto bytes = WriteLegacySave(data);
     EXPECT_FALSE(bytes);
-    EXPECT_NE(bytes.error.find("more than a save can hold"), std::string::npos) << bytes.error;
+    EXPECT_EQ(bytes.error, error);
   }
 }
 
