@@ -1,0 +1,24 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/transform.h"
+
+namespace engine {
+
+float Canvas::ScaleFor(Vector2 screenSize) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (screenSize.x <= 0 || screenSize.y <= 0) return 1;
+  const float logW = std::log2(screenSize.x / referenceResolution.x);
+  const float logH = std::log2(screenSize.y / referenceResolution.y);
+  const float match = matchWidthOrHeight < 0 ? 0 : (matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight);
+  return std::exp2(logW + (logH - logW) * match);
+}
+
+bool Canvas::IsRoot() const {
+  for (Transform* t = transform().Parent(); t; t = t->Parent())
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Canvas: the root of a tree of widgets. It names the reference resolution the
+// layout was designed for and scales it to the real screen (matching width,
+// height or a blend of both); higher sort orders draw and take clicks on top.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Component {
+ public:
+  CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+  Vector2 referenceResolution{1920, 1080};
+  // 0 matches the width, 1 the height, between blends them logarithmically.
+  float matchWidthOrHeight = 0.5f;
+  int sortOrder = 0;
+
+  // Screen pixels per canvas unit on a screen of this size.
+  float ScaleFor(Vector2 screenSize) const;
+  // A canvas inside another canvas's tree draws as part of it.
+  bool IsRoot() const;
+};
+
+}  // namespace engine
