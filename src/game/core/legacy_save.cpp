@@ -15,7 +15,8 @@ namespace {
 // Balances stop at the ends of int instead of wrapping to the other sign.
 int SaturatingAdd(int a, int b) {
   long long sum = static_cast<long long>(a) + b;
-  sum = std::min<long long>(std::max<long long>(sum, std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+  sum = std::min<long long>(std::max<long long>(sum, std::numeric_limits<int>::min()),
+                            std::numeric_limits<int>::max());
   return static_cast<int>(sum);
 }
 
@@ -80,7 +81,8 @@ bool DataManager::LevelIsUnlock(int Episodeindex, int Levelindex) const {
 std::string DataManager::CurrentLevelScene() const {
   if (InRange(Data.m_EpisodeData, Data.CurrentEpisode)) {
     const auto& levels = Data.m_EpisodeData[static_cast<std::size_t>(Data.CurrentEpisode)].m_LevelData;
-    if (InRange(levels, Data.CurrentLevel)) return levels[static_cast<std::size_t>(Data.CurrentLevel)].LevelSceneName;
+    if (InRange(levels, Data.CurrentLevel))
+      return levels[static_cast<std::size_t>(Data.CurrentLevel)].LevelSceneName;
   }
   engine::Log::Warning("legacy save: no level " + std::to_string(Data.CurrentLevel) + " in episode " +
                        std::to_string(Data.CurrentEpisode));
@@ -96,8 +98,8 @@ void DataManager::UnlockNextLevel() {
       return;
     }
   }
-  engine::Log::Warning("legacy save: no level after level " + std::to_string(Data.CurrentLevel) + " of episode " +
-                       std::to_string(Data.CurrentEpisode));
+  engine::Log::Warning("legacy save: no level after level " + std::to_string(Data.CurrentLevel) +
+                       " of episode " + std::to_string(Data.CurrentEpisode));
 }
 
 void DataManager::UnlockAllLevels(int episode) {
@@ -105,7 +107,8 @@ void DataManager::UnlockAllLevels(int episode) {
     engine::Log::Warning("legacy save: no episode " + std::to_string(episode));
     return;
   }
-  for (LevelData& level : Data.m_EpisodeData[static_cast<std::size_t>(episode)].m_LevelData) level.Unlock = true;
+  for (LevelData& level : Data.m_EpisodeData[static_cast<std::size_t>(episode)].m_LevelData)
+    level.Unlock = true;
   SaveAndLoad();
 }
 
@@ -128,7 +131,9 @@ void SaveManager::Awake() {
   RefreshLabels();
 }
 
-void SaveManager::AddDuzivari(int amount) { engine::Log::Info("Saving fre duzivari + " + std::to_string(amount)); }
+void SaveManager::AddDuzivari(int amount) {
+  engine::Log::Info("Saving fre duzivari + " + std::to_string(amount));
+}
 
 void SaveManager::RefreshLabels() {
   if (Cashtxt.empty()) return;

@@ -26,15 +26,18 @@ class GraphBinder {
   GameData Bind() {
     const ClassObject& root = Claim({Value::Kind::Reference, table_.rootId}, "GameData", nullptr, "the root");
     GameData data;
-    const ClassObject& player = Claim(Member(root, "m_PlayerData"), "PlayerData", &root.library, "GameData.m_PlayerData");
+    const ClassObject& player =
+        Claim(Member(root, "m_PlayerData"), "PlayerData", &root.library, "GameData.m_PlayerData");
     data.m_PlayerData.PlayerCoins = Member(player, "PlayerCoins").number;
     const ClassObject& character =
         Claim(Member(root, "m_CharacterData"), "CharacterData", &root.library, "GameData.m_CharacterData");
     data.m_CharacterData.CurrentCharacter = Member(character, "CurrentCharacter").number;
-    data.m_WeaponData = Weapons(Claim(Member(root, "m_WeaponData"), "WeaponData", &root.library, "GameData.m_WeaponData"));
+    data.m_WeaponData =
+        Weapons(Claim(Member(root, "m_WeaponData"), "WeaponData", &root.library, "GameData.m_WeaponData"));
     data.CurrentEpisode = Member(root, "CurrentEpisode").number;
     data.CurrentLevel = Member(root, "CurrentLevel").number;
-    data.m_EpisodeData = List<EpisodeData>(root, "m_EpisodeData", "GameData.m_EpisodeData", &GraphBinder::Episode);
+    data.m_EpisodeData =
+        List<EpisodeData>(root, "m_EpisodeData", "GameData.m_EpisodeData", &GraphBinder::Episode);
     CheckAllReached();
     return data;
   }
@@ -44,7 +47,8 @@ class GraphBinder {
 
   static const Value& Member(const ClassObject& object, std::string_view name) {
     const auto& members = object.spec->members;
-    const auto found = std::find_if(members.begin(), members.end(), [&](const MemberSpec& m) { return m.name == name; });
+    const auto found =
+        std::find_if(members.begin(), members.end(), [&](const MemberSpec& m) { return m.name == name; });
     return object.values[static_cast<std::size_t>(found - members.begin())];
   }
 
@@ -92,20 +96,22 @@ class GraphBinder {
     const Value& itemsRef = Member(list, "_items");
     const auto* array = std::get_if<ArrayObject>(&Find(itemsRef, where + "._items"));
     if (!array || array->element != element || array->library != owner.library) {
-      Fail(where + "._items refers to object " + std::to_string(itemsRef.number) + ", which is not an array of " +
-           std::string(element));
+      Fail(where + "._items refers to object " + std::to_string(itemsRef.number) +
+           ", which is not an array of " + std::string(element));
     }
     ClaimOnce(itemsRef, where + "._items");
     const std::int32_t size = Member(list, "_size").number;
     if (size < 0 || static_cast<std::size_t>(size) > array->items.size()) {
-      Fail(where + " has " + std::to_string(size) + " entries in an array of " + std::to_string(array->items.size()));
+      Fail(where + " has " + std::to_string(size) + " entries in an array of " +
+           std::to_string(array->items.size()));
     }
     std::vector<T> out;
     out.reserve(static_cast<std::size_t>(size));
     for (std::size_t i = 0; i < array->items.size(); ++i) {
       const std::string at = where + "[" + std::to_string(i) + "]";
       if (i >= static_cast<std::size_t>(size)) {
-        if (array->items[i].kind != Value::Kind::Null) Fail(at + " lies beyond the list's size but is not null");
+        if (array->items[i].kind != Value::Kind::Null)
+          Fail(at + " lies beyond the list's size but is not null");
         continue;
       }
       out.push_back((this->*item)(Claim(array->items[i], element, &owner.library, at)));
@@ -123,7 +129,8 @@ class GraphBinder {
     weapons.CurrentLightWeapon = Member(object, "CurrentLightWeapon").number;
     weapons.CurrentHeavyWeapon = Member(object, "CurrentHeavyWeapon").number;
     weapons.CurrentRangedWeapon = Member(object, "CurrentRangedWeapon").number;
-    weapons.m_Weapons = List<WeaponCategoriesData>(object, "m_Weapons", "WeaponData.m_Weapons", &GraphBinder::Category);
+    weapons.m_Weapons =
+        List<WeaponCategoriesData>(object, "m_Weapons", "WeaponData.m_Weapons", &GraphBinder::Category);
     return weapons;
   }
 
@@ -139,18 +146,21 @@ class GraphBinder {
     EpisodeData episode;
     episode.EpisodeTotalLevel = Member(object, "EpisodeTotalLevel").number;
     episode.Unlock = Member(object, "Unlock").number != 0;
-    episode.m_LevelData = List<LevelData>(object, "m_LevelData", "EpisodeData.m_LevelData", &GraphBinder::Level);
+    episode.m_LevelData =
+        List<LevelData>(object, "m_LevelData", "EpisodeData.m_LevelData", &GraphBinder::Level);
     return episode;
   }
 
   LevelData Level(const ClassObject& object) {
-    return {Text(Member(object, "LevelSceneName"), "LevelData.LevelSceneName"), Member(object, "Unlock").number != 0};
+    return {Text(Member(object, "LevelSceneName"), "LevelData.LevelSceneName"),
+            Member(object, "Unlock").number != 0};
   }
 
   void CheckAllReached() const {
     std::int32_t first = 0;
     for (const auto& [id, object] : table_.objects) {
-      const bool reached = std::holds_alternative<StringObject>(object) ? usedStrings_.contains(id) : claimed_.contains(id);
+      const bool reached =
+          std::holds_alternative<StringObject>(object) ? usedStrings_.contains(id) : claimed_.contains(id);
       if (!reached && (first == 0 || id < first)) first = id;
     }
     if (first != 0) Fail("object " + std::to_string(first) + " is not reachable from the root");

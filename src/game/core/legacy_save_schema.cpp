@@ -34,10 +34,14 @@ constexpr MemberSpec kLevelData[] = {{"LevelSceneName", K::String, ""}, {"Unlock
 
 // .NET's List<T> serializes exactly these three fields.
 constexpr MemberSpec ListItems(std::string_view element) { return {"_items", K::Items, element}; }
-constexpr MemberSpec kListOfEpisodes[] = {ListItems("EpisodeData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
-constexpr MemberSpec kListOfCategories[] = {ListItems("WeaponCategoriesData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
-constexpr MemberSpec kListOfWeapons[] = {ListItems("WeaponSelectionData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
-constexpr MemberSpec kListOfLevels[] = {ListItems("LevelData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
+constexpr MemberSpec kListOfEpisodes[] = {
+    ListItems("EpisodeData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
+constexpr MemberSpec kListOfCategories[] = {
+    ListItems("WeaponCategoriesData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
+constexpr MemberSpec kListOfWeapons[] = {
+    ListItems("WeaponSelectionData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
+constexpr MemberSpec kListOfLevels[] = {
+    ListItems("LevelData"), {"_size", K::Int32, ""}, {"_version", K::Int32, ""}};
 
 constexpr std::array kRecordClasses = {
     ClassSpec{"GameData", false, kGameData},
@@ -98,7 +102,11 @@ std::optional<ListName> ParseListClassName(std::string_view name) {
 bool IsUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xe  ? 3
+                               : (lead >> 3) == 0x1e ? 4
+                                                     : 0;
     if (length == 0 || i + length > text.size()) return false;
     std::uint32_t code = length == 1 ? lead : lead & (0x7f >> length);
     for (std::size_t k = 1; k < length; ++k) {

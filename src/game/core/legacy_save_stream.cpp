@@ -18,12 +18,29 @@ struct StreamError {
 };
 
 std::string RecordName(std::uint8_t type) {
-  static constexpr std::array<std::string_view, 23> kNames = {
-      "SerializedStreamHeader", "ClassWithId", "SystemClassWithMembers", "ClassWithMembers",
-      "SystemClassWithMembersAndTypes", "ClassWithMembersAndTypes", "BinaryObjectString", "BinaryArray",
-      "MemberPrimitiveTyped", "MemberReference", "ObjectNull", "MessageEnd", "BinaryLibrary",
-      "ObjectNullMultiple256", "ObjectNullMultiple", "ArraySinglePrimitive", "ArraySingleObject",
-      "ArraySingleString", "", "", "", "MethodCall", "MethodReturn"};
+  static constexpr std::array<std::string_view, 23> kNames = {"SerializedStreamHeader",
+                                                              "ClassWithId",
+                                                              "SystemClassWithMembers",
+                                                              "ClassWithMembers",
+                                                              "SystemClassWithMembersAndTypes",
+                                                              "ClassWithMembersAndTypes",
+                                                              "BinaryObjectString",
+                                                              "BinaryArray",
+                                                              "MemberPrimitiveTyped",
+                                                              "MemberReference",
+                                                              "ObjectNull",
+                                                              "MessageEnd",
+                                                              "BinaryLibrary",
+                                                              "ObjectNullMultiple256",
+                                                              "ObjectNullMultiple",
+                                                              "ArraySinglePrimitive",
+                                                              "ArraySingleObject",
+                                                              "ArraySingleString",
+                                                              "",
+                                                              "",
+                                                              "",
+                                                              "MethodCall",
+                                                              "MethodReturn"};
   if (type < kNames.size() && !kNames[type].empty()) return std::string(kNames[type]);
   return "unknown record type " + std::to_string(type);
 }
@@ -55,10 +72,17 @@ class StreamParser {
           return std::move(table_);
         case RecordType::ClassWithId:
         case RecordType::ClassWithMembersAndTypes:
-        case RecordType::SystemClassWithMembersAndTypes: ReadClass(type, 0); break;
-        case RecordType::BinaryArray: ReadArray(0); break;
-        case RecordType::BinaryObjectString: ReadString(); break;
-        default: Fail(at, RecordName(static_cast<std::uint8_t>(type)) + " is not allowed here");
+        case RecordType::SystemClassWithMembersAndTypes:
+          ReadClass(type, 0);
+          break;
+        case RecordType::BinaryArray:
+          ReadArray(0);
+          break;
+        case RecordType::BinaryObjectString:
+          ReadString();
+          break;
+        default:
+          Fail(at, RecordName(static_cast<std::uint8_t>(type)) + " is not allowed here");
       }
     }
   }
@@ -156,7 +180,8 @@ class StreamParser {
     const std::int32_t major = Int32();
     const std::int32_t minor = Int32();
     if (major != 1 || minor != 0) {
-      Fail(versionAt, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
+      Fail(versionAt,
+           "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
     }
   }
 
@@ -167,10 +192,16 @@ class StreamParser {
     if (type == RecordType::ClassWithId) {
       const std::int32_t metadataId = Int32();
       const auto layout = layouts_.find(metadataId);
-      if (layout == layouts_.end()) Fail(at, "ClassWithId refers to class metadata " + std::to_string(metadataId) + " not yet seen");
+      if (layout == layouts_.end())
+        Fail(at, "ClassWithId refers to class metadata " + std::to_string(metadataId) + " not yet seen");
       return ReadValues(id, layout->second, depth);
     }
-    const bool system = type == RecordType::SystemClassWithMembersAndTypes;
+    Layout layout = ReadLayout(type == RecordType::SystemClassWithMembersAndTypes);
+    return ReadValues(id, layouts_.emplace(id, std::move(layout)).first->second, depth);
+  }
+
+  // Class name, member names and member types, checked against the schema.
+  Layout ReadLayout(bool system) {
     const std::size_t nameAt = pos_;
     const std::string name = String();
     Layout layout;
@@ -182,31 +213,34 @@ class StreamParser {
       layout.spec = FindRecordClass(name);
     }
     if (!layout.spec) Fail(nameAt, "unknown class '" + name + "'");
-    const std::vector<std::size_t> order = ReadMemberNames(name, *layout.spec);
-    std::vector<MemberType> types(order.size());
+    layout.order = ReadMemberNames(name, *layout.spec);
+    std::vector<MemberType> types(layout.order.size());
     for (MemberType& member : types) {
       const std::uint8_t code = Byte();
-      if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) Fail(pos_ - 1, "unknown member type code " + std::to_string(code));
+      if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
+        Fail(pos_ - 1, "unknown member type code " + std::to_string(code));
+      }
       member.type = static_cast<BinaryType>(code);
     }
     const std::size_t typesAt = pos_;
     for (MemberType& member : types) ReadTypeInfo(member);
     if (!system) {
       const std::size_t libraryAt = pos_;
-      layout.library = LibraryName(libraryAt, Int32());
+      const std::int32_t library = Int32();
+      layout.library = LibraryName(libraryAt, library);
     }
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      CheckType(typesAt, name, layout.spec->members[order[i]], types[i], layout.library);
+    for (std::size_t i = 0; i < types.size(); ++i) {
+      CheckType(typesAt, name, layout.spec->members[layout.order[i]], types[i], layout.library);
     }
-    layout.order = order;
-    return ReadValues(id, layouts_.emplace(id, std::move(layout)).first->second, depth);
+    return layout;
   }
 
   std::vector<std::size_t> ReadMemberNames(const std::string& className, const ClassSpec& spec) {
     const std::size_t at = pos_;
     const std::int32_t count = Int32();
     if (count < 0 || static_cast<std::size_t>(count) != spec.members.size()) {
-      Fail(at, "class '" + className + "' has " + std::to_string(count) + " members, not " + std::to_string(spec.members.size()));
+      Fail(at, "class '" + className + "' has " + std::to_string(count) + " members, not " +
+                   std::to_string(spec.members.size()));
     }
     std::vector<std::size_t> order;
     for (std::int32_t i = 0; i < count; ++i) {
@@ -214,7 +248,8 @@ class StreamParser {
       const std::string member = String();
       std::size_t index = 0;
       while (index < spec.members.size() && spec.members[index].name != member) ++index;
-      if (index == spec.members.size()) Fail(nameAt, "unknown member '" + member + "' in class '" + className + "'");
+      if (index == spec.members.size())
+        Fail(nameAt, "unknown member '" + member + "' in class '" + className + "'");
       for (std::size_t seen : order) {
         if (seen == index) Fail(nameAt, "member '" + member + "' of class '" + className + "' appears twice");
       }
@@ -226,8 +261,12 @@ class StreamParser {
   void ReadTypeInfo(MemberType& member) {
     switch (member.type) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray: member.primitive = Byte(); break;
-      case BinaryType::SystemClass: member.name = String(); break;
+      case BinaryType::PrimitiveArray:
+        member.primitive = Byte();
+        break;
+      case BinaryType::SystemClass:
+        member.name = String();
+        break;
       case BinaryType::Class:
         member.name = String();
         member.library = Int32();
@@ -235,36 +274,48 @@ class StreamParser {
       case BinaryType::String:
       case BinaryType::Object:
       case BinaryType::ObjectArray:
-      case BinaryType::StringArray: break;
+      case BinaryType::StringArray:
+        break;
     }
   }
 
-  void CheckType(std::size_t at, const std::string& className, const MemberSpec& member, const MemberType& actual,
-                 const std::string& library) const {
+  void CheckType(std::size_t at, const std::string& className, const MemberSpec& member,
+                 const MemberType& actual, const std::string& library) const {
     auto isClass = [&](const std::string& expected) {
-      return actual.type == BinaryType::Class && actual.name == expected && LibraryName(at, actual.library) == library;
+      return actual.type == BinaryType::Class && actual.name == expected &&
+             LibraryName(at, actual.library) == library;
     };
     bool ok = false;
     switch (member.kind) {
       case MemberKind::Int32:
-        ok = actual.type == BinaryType::Primitive && actual.primitive == static_cast<std::uint8_t>(PrimitiveType::Int32);
+        ok = actual.type == BinaryType::Primitive &&
+             actual.primitive == static_cast<std::uint8_t>(PrimitiveType::Int32);
         break;
       case MemberKind::Boolean:
-        ok = actual.type == BinaryType::Primitive && actual.primitive == static_cast<std::uint8_t>(PrimitiveType::Boolean);
+        ok = actual.type == BinaryType::Primitive &&
+             actual.primitive == static_cast<std::uint8_t>(PrimitiveType::Boolean);
         break;
-      case MemberKind::String: ok = actual.type == BinaryType::String; break;
-      case MemberKind::Record: ok = isClass(std::string(member.type)); break;
-      case MemberKind::Items: ok = isClass(std::string(member.type) + "[]"); break;
+      case MemberKind::String:
+        ok = actual.type == BinaryType::String;
+        break;
+      case MemberKind::Record:
+        ok = isClass(std::string(member.type));
+        break;
+      case MemberKind::Items:
+        ok = isClass(std::string(member.type) + "[]");
+        break;
       case MemberKind::List:
         ok = actual.type == BinaryType::SystemClass && actual.name == ListClassName(member.type, library);
         break;
     }
-    if (!ok) Fail(at, "member '" + std::string(member.name) + "' of class '" + className + "' has the wrong type");
+    if (!ok)
+      Fail(at, "member '" + std::string(member.name) + "' of class '" + className + "' has the wrong type");
   }
 
   std::int32_t ReadValues(std::int32_t id, const Layout& layout, int depth) {
     ClassObject object{layout.spec, layout.library, std::vector<Value>(layout.spec->members.size())};
-    for (std::size_t index : layout.order) object.values[index] = ReadMember(layout.spec->members[index], depth);
+    for (std::size_t index : layout.order)
+      object.values[index] = ReadMember(layout.spec->members[index], depth);
     table_.objects.emplace(id, std::move(object));
     return id;
   }
@@ -273,25 +324,31 @@ class StreamParser {
     using Kind = Value::Kind;
     const std::size_t at = pos_;
     switch (member.kind) {
-      case MemberKind::Int32: return {Kind::Int32, Int32()};
+      case MemberKind::Int32:
+        return {Kind::Int32, Int32()};
       case MemberKind::Boolean: {
         const std::uint8_t value = Byte();
-        if (value > 1) Fail(at, "boolean member '" + std::string(member.name) + "' holds " + std::to_string(value));
+        if (value > 1)
+          Fail(at, "boolean member '" + std::string(member.name) + "' holds " + std::to_string(value));
         return {Kind::Boolean, value};
       }
-      default: break;
+      default:
+        break;
     }
     const RecordType type = NextRecord();
     if (type == RecordType::MemberReference) return {Kind::Reference, ReferenceId()};
     if (type == RecordType::ObjectNull) return {Kind::Null, 0};
     const bool isClass = type == RecordType::ClassWithId || type == RecordType::ClassWithMembersAndTypes ||
                          type == RecordType::SystemClassWithMembersAndTypes;
-    if (member.kind == MemberKind::String && type == RecordType::BinaryObjectString) return {Kind::Reference, ReadString()};
+    if (member.kind == MemberKind::String && type == RecordType::BinaryObjectString)
+      return {Kind::Reference, ReadString()};
     if ((member.kind == MemberKind::Record || member.kind == MemberKind::List) && isClass) {
       return {Kind::Reference, ReadClass(type, depth + 1)};
     }
-    if (member.kind == MemberKind::Items && type == RecordType::BinaryArray) return {Kind::Reference, ReadArray(depth + 1)};
-    Fail(at, RecordName(static_cast<std::uint8_t>(type)) + " cannot be the value of member '" + std::string(member.name) + "'");
+    if (member.kind == MemberKind::Items && type == RecordType::BinaryArray)
+      return {Kind::Reference, ReadArray(depth + 1)};
+    Fail(at, RecordName(static_cast<std::uint8_t>(type)) + " cannot be the value of member '" +
+                 std::string(member.name) + "'");
   }
 
   std::int32_t ReadArray(int depth) {
@@ -304,16 +361,19 @@ class StreamParser {
     if (length < 0 || static_cast<std::size_t>(length) > kLegacySaveMaxArrayLength) {
       Fail(at, "an array length of " + std::to_string(length) + " is out of bounds");
     }
-    if (static_cast<std::size_t>(length) > slotsLeft_) Fail(at, "the arrays hold more entries than a save allows");
+    if (static_cast<std::size_t>(length) > slotsLeft_)
+      Fail(at, "the arrays hold more entries than a save allows");
     slotsLeft_ -= static_cast<std::size_t>(length);
-    if (Byte() != static_cast<std::uint8_t>(BinaryType::Class)) Fail(at, "an array of something other than records");
+    if (Byte() != static_cast<std::uint8_t>(BinaryType::Class))
+      Fail(at, "an array of something other than records");
     ArrayObject array;
     array.element = String();
     const std::int32_t library = Int32();
     array.library = LibraryName(at, library);
     if (!FindListClass(array.element)) Fail(at, "an array of unknown class '" + array.element + "'");
     array.items.reserve(static_cast<std::size_t>(length));
-    while (array.items.size() < static_cast<std::size_t>(length)) ReadItem(array, static_cast<std::size_t>(length), depth);
+    while (array.items.size() < static_cast<std::size_t>(length))
+      ReadItem(array, static_cast<std::size_t>(length), depth);
     table_.objects.emplace(id, std::move(array));
     return id;
   }
@@ -323,13 +383,24 @@ class StreamParser {
     const std::size_t at = pos_;
     std::int64_t nulls = 0;
     switch (const RecordType type = NextRecord()) {
-      case RecordType::MemberReference: array.items.push_back({Kind::Reference, ReferenceId()}); return;
+      case RecordType::MemberReference:
+        array.items.push_back({Kind::Reference, ReferenceId()});
+        return;
       case RecordType::ClassWithId:
-      case RecordType::ClassWithMembersAndTypes: array.items.push_back({Kind::Reference, ReadClass(type, depth + 1)}); return;
-      case RecordType::ObjectNull: nulls = 1; break;
-      case RecordType::ObjectNullMultiple256: nulls = Byte(); break;
-      case RecordType::ObjectNullMultiple: nulls = Int32(); break;
-      default: Fail(at, RecordName(static_cast<std::uint8_t>(type)) + " cannot be an array entry");
+      case RecordType::ClassWithMembersAndTypes:
+        array.items.push_back({Kind::Reference, ReadClass(type, depth + 1)});
+        return;
+      case RecordType::ObjectNull:
+        nulls = 1;
+        break;
+      case RecordType::ObjectNullMultiple256:
+        nulls = Byte();
+        break;
+      case RecordType::ObjectNullMultiple:
+        nulls = Int32();
+        break;
+      default:
+        Fail(at, RecordName(static_cast<std::uint8_t>(type)) + " cannot be an array entry");
     }
     if (nulls < 1 || static_cast<std::size_t>(nulls) > length - array.items.size()) {
       Fail(at, "a run of " + std::to_string(nulls) + " nulls does not fit the array");

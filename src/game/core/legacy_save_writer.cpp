@@ -81,7 +81,8 @@ class StreamWriter {
   // ClassWithMembersAndTypes (or SystemClass... for lists) the first time a
   // class is written, ClassWithId pointing back at it afterwards.
   void BeginClass(std::int32_t id, const ClassSpec& spec) {
-    const std::string name = spec.isList ? ListClassName(spec.name, kLegacySaveLibrary) : std::string(spec.name);
+    const std::string name =
+        spec.isList ? ListClassName(spec.name, kLegacySaveLibrary) : std::string(spec.name);
     if (auto known = metadata_.find(name); known != metadata_.end()) {
       Record(RecordType::ClassWithId);
       Int32(id);
@@ -102,23 +103,38 @@ class StreamWriter {
   static BinaryType TypeOf(MemberKind kind) {
     switch (kind) {
       case MemberKind::Int32:
-      case MemberKind::Boolean: return BinaryType::Primitive;
-      case MemberKind::String: return BinaryType::String;
-      case MemberKind::List: return BinaryType::SystemClass;
+      case MemberKind::Boolean:
+        return BinaryType::Primitive;
+      case MemberKind::String:
+        return BinaryType::String;
+      case MemberKind::List:
+        return BinaryType::SystemClass;
       case MemberKind::Record:
-      case MemberKind::Items: return BinaryType::Class;
+      case MemberKind::Items:
+        return BinaryType::Class;
     }
     return BinaryType::Object;
   }
 
   void TypeInfo(const MemberSpec& member) {
     switch (member.kind) {
-      case MemberKind::Int32: Byte(static_cast<std::uint8_t>(PrimitiveType::Int32)); break;
-      case MemberKind::Boolean: Byte(static_cast<std::uint8_t>(PrimitiveType::Boolean)); break;
-      case MemberKind::String: break;
-      case MemberKind::List: String(ListClassName(member.type, kLegacySaveLibrary)); break;
-      case MemberKind::Record: ClassTypeInfo(std::string(member.type)); break;
-      case MemberKind::Items: ClassTypeInfo(std::string(member.type) + "[]"); break;
+      case MemberKind::Int32:
+        Byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+        break;
+      case MemberKind::Boolean:
+        Byte(static_cast<std::uint8_t>(PrimitiveType::Boolean));
+        break;
+      case MemberKind::String:
+        break;
+      case MemberKind::List:
+        String(ListClassName(member.type, kLegacySaveLibrary));
+        break;
+      case MemberKind::Record:
+        ClassTypeInfo(std::string(member.type));
+        break;
+      case MemberKind::Items:
+        ClassTypeInfo(std::string(member.type) + "[]");
+        break;
     }
   }
 
@@ -150,7 +166,8 @@ class StreamWriter {
     Byte(static_cast<std::uint8_t>(BinaryType::Class));
     ClassTypeInfo(element);
     for (const T& item : items) {
-      Reference(Schedule([this, &item, writeItem](std::int32_t itemId) { (this->*writeItem)(itemId, item); }));
+      Reference(
+          Schedule([this, &item, writeItem](std::int32_t itemId) { (this->*writeItem)(itemId, item); }));
     }
     Nulls(capacity - items.size());
   }
@@ -244,7 +261,8 @@ std::string CheckBounds(const GameData& data) {
     ++objects;
     if (!error.empty()) return;
     if (value.size() > kLegacySaveMaxStringBytes) {
-      error = std::string(where) + " is " + std::to_string(value.size()) + " bytes long, more than a save can hold";
+      error = std::string(where) + " is " + std::to_string(value.size()) +
+              " bytes long, more than a save can hold";
     } else if (!IsUtf8(value)) {
       error = std::string(where) + " is not valid UTF-8";
     }
@@ -272,7 +290,8 @@ LegacySaveResult<std::vector<std::uint8_t>> WriteLegacySave(const GameData& data
   using Result = LegacySaveResult<std::vector<std::uint8_t>>;
   if (std::string error = CheckBounds(data); !error.empty()) return Result::Fail(std::move(error));
   std::vector<std::uint8_t> bytes = StreamWriter().Write(data);
-  if (bytes.size() > kLegacySaveMaxFileBytes) return Result::Fail("the record is larger than a save can hold");
+  if (bytes.size() > kLegacySaveMaxFileBytes)
+    return Result::Fail("the record is larger than a save can hold");
   return Result::Ok(std::move(bytes));
 }
 

@@ -29,12 +29,14 @@ bool Contains(const std::vector<std::uint8_t>& haystack, const std::vector<std::
 
 TEST(LegacySaveBytes, StartsWithTheStreamHeaderAndOurLibrary) {
   const auto bytes = Written(DefaultGameData());
-  const std::vector<std::uint8_t> header = {0x00, 0x01, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0x01, 0, 0, 0, 0x00, 0, 0, 0};
+  const std::vector<std::uint8_t> header = {0x00, 0x01, 0, 0, 0,    0xff, 0xff, 0xff, 0xff,
+                                            0x01, 0,    0, 0, 0x00, 0,    0,    0};
   ASSERT_GT(bytes.size(), header.size() + 6 + kLib.size());
   EXPECT_TRUE(std::equal(header.begin(), header.end(), bytes.begin()));
   const std::vector<std::uint8_t> library = {0x0c, 0x02, 0, 0, 0, static_cast<std::uint8_t>(kLib.size())};
   EXPECT_TRUE(std::equal(library.begin(), library.end(), bytes.begin() + 17));
-  EXPECT_EQ(std::string(bytes.begin() + 23, bytes.begin() + 23 + static_cast<std::ptrdiff_t>(kLib.size())), kLib);
+  EXPECT_EQ(std::string(bytes.begin() + 23, bytes.begin() + 23 + static_cast<std::ptrdiff_t>(kLib.size())),
+            kLib);
   EXPECT_EQ(bytes.back(), 0x0b) << "MessageEnd closes the stream";
 }
 
@@ -50,7 +52,13 @@ TEST(LegacySaveBytes, SmallRecordMatchesTheDotNetLayout) {
 
   NrbfBuilder expected;
   expected.Header(1).Library(2, kLib);
-  expected.Class(1, "GameData", test::GameDataMembers(kLib, 2), 2).Ref(3).Ref(4).Ref(5).Int32(4).Int32(5).Ref(6);
+  expected.Class(1, "GameData", test::GameDataMembers(kLib, 2), 2)
+      .Ref(3)
+      .Ref(4)
+      .Ref(5)
+      .Int32(4)
+      .Int32(5)
+      .Ref(6);
   expected.Class(3, "PlayerData", {{"PlayerCoins", IntType()}}, 2).Int32(7);
   expected.Class(4, "CharacterData", {{"CurrentCharacter", IntType()}}, 2).Int32(2);
   expected.Class(5, "WeaponData", test::WeaponDataMembers(kLib), 2).Int32(1).Int32(2).Int32(3).Ref(7);
@@ -101,7 +109,8 @@ TEST(LegacySaveBytes, NullRunsUseTheShortestRecord) {
   };
   for (const Case& c : cases) {
     GameData data;
-    data.m_EpisodeData.push_back({static_cast<std::int32_t>(c.levels), true, std::vector<LevelData>(c.levels, {"L", true})});
+    data.m_EpisodeData.push_back(
+        {static_cast<std::int32_t>(c.levels), true, std::vector<LevelData>(c.levels, {"L", true})});
     const auto bytes = Written(data);
     std::vector<std::uint8_t> lastRef = {0x09};
     // The level array is object 12 here; its items follow from id 13.

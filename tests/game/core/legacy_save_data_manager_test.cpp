@@ -115,7 +115,8 @@ TEST_F(DataManagerTest, UnlockAllLevelsAndWeaponsAreSaved) {
   manager.UnlockAllLevels(0);
   manager.UnlockAllWeapons();
   const GameData saved = OnDisk();
-  for (const LevelData& level : saved.m_EpisodeData[0].m_LevelData) EXPECT_TRUE(level.Unlock) << level.LevelSceneName;
+  for (const LevelData& level : saved.m_EpisodeData[0].m_LevelData)
+    EXPECT_TRUE(level.Unlock) << level.LevelSceneName;
   for (const auto& category : saved.m_WeaponData.m_Weapons) {
     for (const auto& weapon : category.Weapon) EXPECT_TRUE(weapon.unlock);
   }

@@ -1,8 +1,9 @@
 // The save file on disk: where it lives, that saving replaces it whole, and
 // that an unreadable file is reported with its path and kept aside, never lost.
+#include "game/core/legacy_save_file.h"
+
 #include <gtest/gtest.h>
 
-#include "game/core/legacy_save_file.h"
 #include "game/core/legacy_save_format.h"
 #include "legacy_save_fixture.h"
 

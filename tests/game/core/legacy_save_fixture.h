@@ -51,8 +51,8 @@ class LegacySaveTest : public testing_support::WorldTest {
   }
   void WriteBytes(const std::vector<std::uint8_t>& bytes) const {
     std::filesystem::create_directories(DataFolder());
-    std::ofstream(SaveFile(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(SaveFile(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   // Every file in the data folder other than the save itself.
   std::vector<std::filesystem::path> OtherFiles() const {

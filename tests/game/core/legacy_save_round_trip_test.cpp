@@ -39,13 +39,15 @@ TEST(LegacySaveRoundTrip, VariedRecord) {
   data.m_WeaponData.CurrentHeavyWeapon = 3;
   data.m_WeaponData.CurrentRangedWeapon = 4;
   data.m_WeaponData.m_Weapons.push_back({});
-  data.m_WeaponData.m_Weapons.push_back({{{"", true}, {"Spr\xc3\xbch\xc3\xa4ndler \xf0\x9f\xa6\x81", false}}});
+  data.m_WeaponData.m_Weapons.push_back(
+      {{{"", true}, {"Spr\xc3\xbch\xc3\xa4ndler \xf0\x9f\xa6\x81", false}}});
   data.m_WeaponData.m_Weapons[0].Weapon[3].unlock = true;
   data.CurrentEpisode = 2;
   data.CurrentLevel = 7;
   data.m_EpisodeData.push_back({0, false, {}});
   EpisodeData big{300, true, {}};
-  for (int i = 0; i < 300; ++i) big.m_LevelData.push_back({std::string(200, static_cast<char>('a' + i % 26)), i % 3 == 0});
+  for (int i = 0; i < 300; ++i)
+    big.m_LevelData.push_back({std::string(200, static_cast<char>('a' + i % 26)), i % 3 == 0});
   data.m_EpisodeData.push_back(big);
   EXPECT_EQ(RoundTrip(data), data);
 }
@@ -98,15 +100,22 @@ TEST(LegacySaveRoundTrip, ReadsOtherValidLayouts) {
            {"CurrentHeavyWeapon", IntType()},
            {"CurrentLightWeapon", IntType()}},
           2)
-      .Ref(7).Int32(30).Int32(20).Int32(10);
+      .Ref(7)
+      .Int32(30)
+      .Int32(20)
+      .Int32(10);
   s.ListClass(6, "EpisodeData", lib, 2).Ref(8).Int32(0).Int32(9);
   s.ListClass(7, "WeaponCategoriesData", lib, 2).Ref(9).Int32(1).Int32(1);
   s.Array(8, 1, "EpisodeData", 2).Null();
   s.Array(9, 1, "WeaponCategoriesData", 2).Ref(10);
-  s.Class(10, "WeaponCategoriesData", {{"Weapon", test::SystemType(test::ListOf("WeaponSelectionData", lib))}}, 2).Ref(11);
+  s.Class(10, "WeaponCategoriesData",
+          {{"Weapon", test::SystemType(test::ListOf("WeaponSelectionData", lib))}}, 2)
+      .Ref(11);
   s.ListClass(11, "WeaponSelectionData", lib, 2).Ref(12).Int32(2).Int32(2);
   s.Array(12, 260, "WeaponSelectionData", 2).Ref(13).Ref(14).Nulls(258);
-  s.Class(13, "WeaponSelectionData", {{"unlock", test::BoolType()}, {"Name", test::StringType()}}, 2).Bool(true).String(15, "Axe");
+  s.Class(13, "WeaponSelectionData", {{"unlock", test::BoolType()}, {"Name", test::StringType()}}, 2)
+      .Bool(true)
+      .String(15, "Axe");
   s.ClassWithId(14, 13).Bool(false).Ref(15);
   s.End();
 

@@ -56,7 +56,8 @@ class NrbfBuilder {
     return *this;
   }
   NrbfBuilder& Int32(std::int32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
     return *this;
   }
   NrbfBuilder& Bool(bool value) { return Byte(value ? 1 : 0); }
@@ -72,7 +73,8 @@ class NrbfBuilder {
   }
   NrbfBuilder& Header(std::int32_t root) { return Byte(0).Int32(root).Int32(-1).Int32(1).Int32(0); }
   NrbfBuilder& Library(std::int32_t id, std::string_view name) { return Byte(12).Int32(id).Text(name); }
-  NrbfBuilder& Class(std::int32_t id, std::string_view name, const std::vector<NrbfMember>& members, std::int32_t library) {
+  NrbfBuilder& Class(std::int32_t id, std::string_view name, const std::vector<NrbfMember>& members,
+                     std::int32_t library) {
     Byte(5);
     ClassBody(id, name, members);
     return Int32(library);
@@ -82,11 +84,16 @@ class NrbfBuilder {
     ClassBody(id, name, members);
     return *this;
   }
-  NrbfBuilder& ListClass(std::int32_t id, std::string_view element, std::string_view library, std::int32_t libraryId) {
+  NrbfBuilder& ListClass(std::int32_t id, std::string_view element, std::string_view library,
+                         std::int32_t libraryId) {
     return SystemClass(id, ListOf(element, library),
-                       {{"_items", ClassType(std::string(element) + "[]", libraryId)}, {"_size", IntType()}, {"_version", IntType()}});
+                       {{"_items", ClassType(std::string(element) + "[]", libraryId)},
+                        {"_size", IntType()},
+                        {"_version", IntType()}});
   }
-  NrbfBuilder& ClassWithId(std::int32_t id, std::int32_t metadata) { return Byte(1).Int32(id).Int32(metadata); }
+  NrbfBuilder& ClassWithId(std::int32_t id, std::int32_t metadata) {
+    return Byte(1).Int32(id).Int32(metadata);
+  }
   NrbfBuilder& Array(std::int32_t id, std::int32_t length, std::string_view element, std::int32_t library) {
     return Byte(7).Int32(id).Byte(0).Int32(1).Int32(length).Byte(4).Text(element).Int32(library);
   }
