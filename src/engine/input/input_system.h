@@ -1,0 +1,74 @@
+// InputSystem: the input state of the world, fed by the window, the headless
+// script runner and tests, read by the game through Input. Axes, buttons and
+// keys keep what was fed before a frame for that frame; "this frame" flags and
+// delta axes clear at the end of the frame. Pointer reports reach the object
+// under the pointer at the start of the next frame.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/world_system.h"
+#include "engine/input/input_axis.h"
+#include "engine/input/key.h"
+#include "engine/input/pointer_tracker.h"
+#include "engine/input/press_states.h"
+#include "engine/input/touch_tracker.h"
+
+namespace engine {
+
+class InputSystem : public WorldSystem {
+ public:
+  InputSystem();
+
+  // Axes: "Horizontal" and "Vertical" (joystick, smoothed) and "Mouse X",
+  // "Mouse Y" (movement of the frame) exist from the start.
+  void DefineAxis(std::string name, AxisSettings settings);
+  void SetAxis(std::string_view name, float value);
+  float GetAxis(std::string_view name) const;
+  float GetAxisRaw(std::string_view name) const;
+
+  void PressButton(std::string_view name) { buttons_.Press(std::string(name)); }
+  void ReleaseButton(std::string_view name) { buttons_.Release(std::string(name)); }
+  bool GetButton(std::string_view name) const { return buttons_.Held(name); }
+  bool GetButtonDown(std::string_view name) const { return buttons_.Down(name); }
+  bool GetButtonUp(std::string_view name) const { return buttons_.Up(name); }
+
+  void SetKey(Key key, bool down) { down ? keys_.Press(key) : keys_.Release(key); }
+  bool GetKey(Key key) const { return keys_.Held(key); }
+  bool GetKeyDown(Key key) const { return keys_.Down(key); }
+  bool GetKeyUp(Key key) const { return keys_.Up(key); }
+
+  void BeginTouch(int fingerId, Vector2 position) { touches_.Begin(fingerId, position); }
+  void MoveTouch(int fingerId, Vector2 position) { touches_.Move(fingerId, position); }
+  void EndTouch(int fingerId) { touches_.End(fingerId, false); }
+  void CancelTouch(int fingerId) { touches_.End(fingerId, true); }
+  int TouchCount() const { return touches_.Count(); }
+  const Touch& GetTouch(int index) const { return touches_.Get(index); }
+
+  void PointerDown(Vector2 screenPosition) { pointer_.Down(screenPosition); }
+  void PointerMove(Vector2 screenPosition) { pointer_.Move(screenPosition); }
+  void PointerUp(Vector2 screenPosition) { pointer_.Up(screenPosition); }
+  PointerTracker& Pointer() { return pointer_; }
+  const PointerTracker& Pointer() const { return pointer_; }
+
+  // Everything held is released (the window lost focus).
+  void ReleaseAll();
+
+  void BeginFrame() override;
+  void EndFrame() override;
+
+ private:
+  const InputAxis* FindAxis(std::string_view name) const;
+
+  std::map<std::string, InputAxis, std::less<>> axes_;
+  mutable std::set<std::string, std::less<>> reportedUnknownAxes_;
+  PressStates<std::string> buttons_;
+  PressStates<Key> keys_;
+  TouchTracker touches_;
+  PointerTracker pointer_;
+};
+
+}  // namespace engine
