@@ -1,0 +1,28 @@
+// Small builders for the HUD and panels of the scenes: a canvas, panels,
+// labels and buttons placed on the reference resolution.
+#pragma once
+
+#include <string>
+
+#include "engine/core/scene.h"
+#include "engine/math/vector.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace content {
+
+engine::GameObject& MakeCanvas(engine::Scene& scene, const std::string& name);
+// A panel anchored at `anchor` (fractions of the parent) with its centre
+// offset by `position` and of the given size, in reference pixels.
+engine::GameObject& MakePanel(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                              engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                              engine::Color color = {0.1f, 0.12f, 0.16f, 0.85f});
+engine::Text& MakeLabel(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                        const std::string& text, engine::Vector2 anchor, engine::Vector2 position,
+                        engine::Vector2 size, float fontSize = 28);
+engine::Button& MakeButton(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                           const std::string& caption, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size);
+
+}  // namespace content

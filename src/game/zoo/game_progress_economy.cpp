@@ -1,0 +1,282 @@
+// The zoo start, currencies, ticket booths and their income, payments and the
+// chapter-complete reward of GameProgressManager.
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/pref_keys.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/enclosures/locked_zones_handler.h"
+#include "game/zoo/game_progress_manager.h"
+#include "game/zoo/offers_data_manager.h"
+
+namespace game {
+
+namespace {
+
+engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+int PriceAt(const std::vector<int>& prices, int index) {
+  return index >= 0 && index < static_cast<int>(prices.size()) ? prices[index] : 0;
+}
+
+}  // namespace
+
+void GameProgressManager::Awake() { ClaimInstance(this); }
+
+void GameProgressManager::OnEnable() {
+  if (OffersDataManager* offers = OffersDataManager::Instance()) offers->FindManagers();
+}
+
+void GameProgressManager::Initialize() {
+  PlayAd = false;
+  Store().SetString(keys::kCurrentZoo, ZooTypeName(ZooType));
+  Store().SetInt(keys::kMainMenuTutorialComplete1, 1);
+  Duzivari = Store().GetInt(keys::kDuzivari);
+  Vezozur = Store().GetInt(keys::kVezozur);
+  AddOnIncome = Store().GetInt(keys::kAddOnIncome);
+  GameplayedFirstTime = Store().GetInt(keys::kFirstPlay);
+  int level = Store().GetInt(TicketBoothPref);
+  int openArea = Store().GetInt(UnlockedLevelsCount);
+
+  SetText(TicketBoothCost, std::to_string(PriceAt(TicketBoothPrices, level)));
+  for (auto& booth : TicketBooths) SetActive(booth, false);
+  if (level >= 0 && level < static_cast<int>(TicketBooths.size())) SetActive(TicketBooths[level], true);
+  if (level > 2) SetActive(TicketBootStation, false);
+  SetActive(WalkingPeople, level > 0);
+  // The workers of level L are the ones its upgrade from L - 1 hired.
+  if (level > 0) ActivateWorkersForLevel(level - 1);
+  InitialIncome = (PriceAt(TicketBoothPrices, level) - 1) / 1000;
+
+  for (auto& enclosure : AnimalEnlosureObjects)
+    if (enclosure) enclosure->CheckStations();
+  if (level > 0) TicketBoothSet = true;
+  if (TicketBoothSet) SetActive(EnclosurPopulationParent, true);
+  UnlockWalls(openArea);
+
+  StartRoutine(DelayedEvent(FirstPlayDelay, &OnFirstPlay, true));
+  StartRoutine(DelayedEvent(EveryStartDelay, &EveryStartEvent, false));
+  UpdateCurrency();
+  LoadChapter();
+  SpawnAdoptedAnimals();
+  checkActivateQuests();
+  ChapterSet();
+  if (DeactivateMap) {
+    SetActive(MapParent, false);
+    SetActive(MapButton, false);
+  }
+  if (DeactivateGuide) SetActive(Guide, false);
+
+  PlayAd = true;
+  engine::Time::SetTimeScale(1);
+  CameraResetBehindPlayer();
+
+  if (DisableChapterScriptable) {
+    SetActive(DirectionsButton, true);
+  } else if (ZooCh1Data && ZooCh1Data->IsComplete() && UseDirectionsButton) {
+    SetActive(DirectionsButton, true);
+    if (useGate1) SetActive(mapSwitchGate1, true);
+  } else {
+    SetActive(DirectionsButton, false);
+    if (useGate1) SetActive(mapSwitchGate1, false);
+  }
+  if (UseMapTutorial) CheckMapTutorialComplete();
+  if (RidesAvailable) CheckRidesAvailable();
+  if (useGate2) SetActive(mapSwitchGate2, Store().GetInt(keys::kElephantRide) == 1);
+}
+
+engine::Routine GameProgressManager::DelayedEvent(float delay, engine::SceneEvent<>* event,
+                                                  bool onlyFirstPlay) {
+  co_await engine::WaitForSeconds{delay};
+  if (!onlyFirstPlay || GameplayedFirstTime == 0) event->Invoke();
+}
+
+void GameProgressManager::ActivateWorkersForLevel(int upgradeFrom) {
+  static const std::vector<int> kWorkers[] = {{0}, {1, 2}, {3, 4, 5, 6}};
+  if (upgradeFrom < 0 || upgradeFrom > 2) return;
+  for (int worker : kWorkers[upgradeFrom])
+    if (worker < static_cast<int>(TicketBoothWorkers.size())) SetActive(TicketBoothWorkers[worker], true);
+}
+
+void GameProgressManager::Update() {
+  if (TicketBoothSet) StartRoutine(IncomeRoutine(IncomeTime));
+}
+
+// Paid from the cached balance, as the booths always have been.
+engine::Routine GameProgressManager::IncomeRoutine(float wait) {
+  TicketBoothSet = false;
+  co_await engine::WaitForSeconds{wait};
+  TicketBoothSet = true;
+  Duzivari += InitialIncome * (IncomingDuzivariMultiplier + AddOnIncome);
+  Store().SetInt(keys::kDuzivari, Duzivari);
+  UpdateCurrency();
+}
+
+void GameProgressManager::UpdateCurrency() {
+  Duzivari = Store().GetInt(keys::kDuzivari);
+  Vezozur = Store().GetInt(keys::kVezozur);
+  SetText(DuzivariText, std::to_string(Duzivari));
+  SetText(VezozurText, std::to_string(Vezozur));
+}
+
+void GameProgressManager::AddCash(int amount) {
+  Store().SetInt(keys::kDuzivari, Store().GetInt(keys::kDuzivari) + amount);
+  UpdateCurrency();
+}
+
+void GameProgressManager::AddGems(int amount) {
+  Store().SetInt(keys::kVezozur, Store().GetInt(keys::kVezozur) + amount);
+  UpdateCurrency();
+}
+
+void GameProgressManager::RewardDuzivari(int amount) {
+  for (auto& icon : RewardIcons) SetActive(icon, false);
+  AddCash(amount);
+  if (RewardIcons.size() > 1) SetActive(RewardIcons[1], true);
+  SetActive(RewardPanel, true);
+  SetText(RewardedAmountText, std::to_string(amount));
+  UpdateCurrency();
+}
+
+void GameProgressManager::RewardVezozur(int amount) {
+  for (auto& icon : RewardIcons) SetActive(icon, false);
+  if (!RewardIcons.empty()) SetActive(RewardIcons[0], true);
+  AddGems(amount);
+  SetText(RewardedAmountText, std::to_string(amount));
+  SetActive(RewardPanel, true);
+  UpdateCurrency();
+}
+
+void GameProgressManager::UpdateDuzivari(int amount) { Duzivari += amount; }
+
+void GameProgressManager::ActivateLoweconomyPanel(int type) {
+  auto show = [](const engine::Ref<engine::Button>& button, bool active) {
+    if (button) button->gameObject().SetActive(active);
+  };
+  if (type == 0) {
+    show(DuzivariAdButton, false);
+    show(VezozurAdButton, true);
+  } else if (type == 1) {
+    show(VezozurAdButton, false);
+    show(DuzivariAdButton, true);
+  }
+  SetActive(NotEnoughCashPanel, true);
+}
+
+void GameProgressManager::UpgradeTicketingBooth() {
+  SetActive(EnclosurPopulationParent, true);
+  int level = Store().GetInt(TicketBoothPref);
+  int balance = Store().GetInt(keys::kDuzivari);
+  if (level < 3) {
+    int price = PriceAt(TicketBoothPrices, level);
+    if (balance < price) {
+      SetActive(TicketBoothPanel, false);
+      ActivateLoweconomyPanel(1);
+      SetText(TicketBoothCost, std::to_string(price));
+    } else {
+      AddCash(-price);
+      SetActive(TicketBoothPanel, false);
+      if (level < static_cast<int>(TicketBoothUpgradeEvents.size()))
+        TicketBoothUpgradeEvents[level].Invoke();
+      ActivateWorkersForLevel(level);
+      IncomeTime = static_cast<float>(price / 1000);
+      Store().SetInt(TicketBoothPref, level + 1);
+      TicketBoothSet = true;
+      SetText(TicketBoothCost, std::to_string(PriceAt(TicketBoothPrices, level + 1)));
+    }
+  } else {
+    SetActive(TicketBootStation, false);
+    SetText(TicketBoothCost, std::to_string(PriceAt(TicketBoothPrices, 3)));
+  }
+  SetActive(WalkingPeople, true);
+}
+
+void GameProgressManager::ShowCost() {
+  SetText(TicketBoothCost, std::to_string(PriceAt(TicketBoothPrices, Store().GetInt(TicketBoothPref))));
+}
+
+void GameProgressManager::SetCost(int val) {
+  _cost = val;
+  SetText(Cost_Text, "COST : " + std::to_string(val));
+}
+
+void GameProgressManager::UnlockItem(int amount) {
+  if (Store().GetInt(keys::kDuzivari) < amount) {
+    ActivateLoweconomyPanel(1);
+    return;
+  }
+  AddCash(-amount);
+  UnlockEvents.Invoke();
+  SetActive(UnlockItemPanel, false);
+}
+
+void GameProgressManager::LevelCompleted(int LevelNumber) {
+  if (Store().GetInt(UnlockedLevelsCount) >= LevelNumber) return;
+  Store().SetInt(UnlockedLevelsCount, LevelNumber);
+  UnlockWalls(LevelNumber);
+}
+
+void GameProgressManager::UnlockWalls(int LevelNum) {
+  for (int i = 0; i <= LevelNum && i < static_cast<int>(AreaLocks.size()); ++i)
+    if (AreaLocks[i]) AreaLocks[i]->UnlockWalls();
+}
+
+void GameProgressManager::ActivateChapterCompletePanel(int reward) {
+  Store().SetInt(keys::kMainMenuTutorialComplete, 1);
+  InitializeRandomTasks();
+  SetActive(ChapterCompletePanel, true);
+  if (ChapterCompleteRewardX2Button) ChapterCompleteRewardX2Button->gameObject().SetActive(true);
+  SetText(ChapterCompleteText, "CHAPTER : " + std::to_string(currentChapter + 1) + " COMPLETE");
+  ShowChapterAnimalPicture();
+  SetText(ChapterCompleteCoinText, std::to_string(reward));
+  SetText(ChapterCompleteGemText, std::to_string(reward / 1000));
+  if (ChapterCompleteRewardButton) {
+    ChapterCompleteRewardButton->onClick.RemoveAllListeners();
+    ChapterCompleteRewardButton->onClick.AddListener([this, reward] {
+      AddCash(reward);
+      AddGems(reward / 1000);
+      SetActive(ChapterCompletePanel, false);
+    });
+  }
+  if (ChapterCompleteRewardX2Button) {
+    ChapterCompleteRewardX2Button->onClick.AddListener([this, reward] {
+      DoubleReward(reward);
+      if (ChapterCompleteRewardX2Button) ChapterCompleteRewardX2Button->gameObject().SetActive(false);
+    });
+  }
+  if (ActivateNewZooUnlockPanel && Store().GetInt(NewZooPref) != 1) {
+    Store().SetInt(NewZooPref, 1);
+    SetActive(NewZooUnlockPanel, true);
+  }
+}
+
+void GameProgressManager::DoubleReward(int reward) {
+  AdsRewarded();
+  int doubled = 2 * reward;
+  SetText(ChapterCompleteCoinText, std::to_string(doubled));
+  SetText(ChapterCompleteGemText, std::to_string(doubled / 1000));
+  if (!ChapterCompleteRewardButton) return;
+  ChapterCompleteRewardButton->onClick.RemoveAllListeners();
+  ChapterCompleteRewardButton->onClick.AddListener([this, doubled] {
+    AddCash(doubled);
+    AddGems(doubled / 1000);
+    SetActive(ChapterCompletePanel, false);
+  });
+}
+
+void GameProgressManager::ResetStats() {
+  for (auto& enclosure : AnimalEnlosureObjects)
+    if (enclosure) enclosure->ResetStats();
+}
+
+}  // namespace game
