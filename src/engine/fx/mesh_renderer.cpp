@@ -1,0 +1,27 @@
+#include "engine/fx/mesh_renderer.h"
+
+#include "engine/core/transform.h"
+
+namespace engine {
+
+Bounds MeshRenderer::LocalBounds() const {
+  switch (mesh) {
+    case PrimitiveMesh::Box:
+    case PrimitiveMesh::Sphere:
+      return {{0, 0, 0}, {0.5f, 0.5f, 0.5f}};
+    case PrimitiveMesh::Capsule:
+    case PrimitiveMesh::Cylinder:
+      return {{0, 0, 0}, {0.5f, 1, 0.5f}};
+    case PrimitiveMesh::Plane:
+      return {{0, 0, 0}, {5, 0, 5}};
+    case PrimitiveMesh::Quad:
+      return {{0, 0, 0}, {0.5f, 0.5f, 0}};
+  }
+  return {};
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return Bounds::Transformed(LocalBounds(), transform().LocalToWorldMatrix());
+}
+
+}  // namespace engine
