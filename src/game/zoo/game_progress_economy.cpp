@@ -93,6 +93,9 @@ void GameProgressManager::Initialize() {
   if (UseMapTutorial) CheckMapTutorialComplete();
   if (RidesAvailable) CheckRidesAvailable();
   if (useGate2) SetActive(mapSwitchGate2, Store().GetInt(keys::kElephantRide) == 1);
+  engine::Log::Info("zoo '" + std::string(ZooTypeName(ZooType)) + "' started: booth level " +
+                    std::to_string(level) + ", " + std::to_string(Duzivari) + " Duzivari, " +
+                    std::to_string(Vezozur) + " Vezozur");
 }
 
 engine::Routine GameProgressManager::DelayedEvent(float delay, engine::SceneEvent<>* event,
@@ -117,9 +120,12 @@ engine::Routine GameProgressManager::IncomeRoutine(float wait) {
   TicketBoothSet = false;
   co_await engine::WaitForSeconds{wait};
   TicketBoothSet = true;
-  Duzivari += InitialIncome * (IncomingDuzivariMultiplier + AddOnIncome);
+  int payment = InitialIncome * (IncomingDuzivariMultiplier + AddOnIncome);
+  Duzivari += payment;
   Store().SetInt(keys::kDuzivari, Duzivari);
   UpdateCurrency();
+  engine::Log::Info("booth income: +" + std::to_string(payment) + " Duzivari, balance " +
+                    std::to_string(Duzivari));
 }
 
 void GameProgressManager::UpdateCurrency() {
@@ -191,6 +197,8 @@ void GameProgressManager::UpgradeTicketingBooth() {
       ActivateWorkersForLevel(level);
       IncomeTime = static_cast<float>(price / 1000);
       Store().SetInt(TicketBoothPref, level + 1);
+      engine::Log::Info("ticket booth upgraded to level " + std::to_string(level + 1) + " for " +
+                        std::to_string(price) + " Duzivari");
       TicketBoothSet = true;
       SetText(TicketBoothCost, std::to_string(PriceAt(TicketBoothPrices, level + 1)));
     }
