@@ -15,6 +15,7 @@ struct CheckpointScriptableData {
 
   std::string Key() const { return keys::Checkpoint(Name, ChapterNum, CheckpointNum); }
   bool IsComplete() const;
+  void SetCheckpointCompleteState(bool state) const;
 };
 
 }  // namespace game

@@ -1,0 +1,135 @@
+#include "game/enclosures/animal_enclosure.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/text.h"
+#include "game/core/pref_keys.h"
+#include "game/enclosures/animal_adoption.h"
+#include "game/zoo/game_progress_manager.h"
+#include "game/zoo/objectives_manager.h"
+
+namespace game {
+
+namespace {
+
+engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+const std::string kNoName;
+
+}  // namespace
+
+const std::string& AnimalEnlosureObjects::AnimalName() const {
+  return AnimalEnclosureStatus ? AnimalEnclosureStatus->AnimalName : kNoName;
+}
+
+bool AnimalEnlosureObjects::AnyAnimalAdopted() const {
+  return AnimalsDataManager && AnimalsDataManager->CheckIfAnyAdopted();
+}
+
+void AnimalEnlosureObjects::CheckStations() {
+  if (!GetUnlockedState()) {
+    Show(EnclosureLock, true);
+    for (auto* hidden : {&AnimalAdoptionStation, &FeedingStation, &AnimalControlStation,
+                         &AnimalFeedingStaionLock, &AnimalControlLock, &PeoPle})
+      Show(*hidden, false);
+    return;
+  }
+  Show(EnclosureLock, false);
+  Show(AnimalAdoptionStation, true);
+  if (AnyAnimalAdopted()) {
+    Show(AnimalFeedingStaionLock, true);
+    Show(AnimalControlStation, true);
+    Show(FeedingStation, false);
+    Show(PeoPle, true);
+    Show(EnclosureCleaningStation, true);
+  } else {
+    Show(AnimalFeedingStaionLock, false);
+    Show(AnimalControlStation, false);
+  }
+  if (GetFeeedingStationState()) {
+    Show(FeedingStation, true);
+    Show(AnimalFeedingStaionLock, false);
+  }
+  if (Store().GetInt(keys::AnimalControlUnlocked(AnimalName())) == 1) {
+    Show(AnimalControlStation, true);
+    Show(AnimalControlLock, false);
+  }
+}
+
+void AnimalEnlosureObjects::LogUnlock() const {
+  engine::Log::Info((GetUnlockedState() ? "already unlocked " : "unlocked ") + AnimalName());
+}
+
+// Charges again when already bought: the buy panel is only offered while locked.
+void AnimalEnlosureObjects::BuyEnclosure() {
+  GameProgressManager* zoo = GameProgressManager::Instance();
+  if (Store().GetInt(keys::kDuzivari) < EnclosurePrice) {
+    if (zoo) zoo->ActivateLoweconomyPanel(1);
+    return;
+  }
+  LogUnlock();
+  if (zoo) zoo->AddCash(-EnclosurePrice);
+  Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 1);
+  Show(EnclosureLock, false);
+  if (zoo) Show(zoo->BuyEnclosurePanel, false);
+  CheckStations();
+  if (EnclosureChapterObjective) EnclosureChapterObjective->ObjectiveComplete(0);
+  if (GiveVezozurUnLock && zoo) zoo->RewardVezozur(EnclosureUnlockGemsReward);
+  ON_EnclosureUnLock.Invoke();
+}
+
+void AnimalEnlosureObjects::UnlockEnclosure() {
+  LogUnlock();
+  Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 1);
+  Show(EnclosureLock, false);
+  CheckStations();
+  ON_EnclosureUnLock.Invoke();
+  if (AnimalsDataManager) AnimalsDataManager->CheckIfFirstAdoption();
+}
+
+void AnimalEnlosureObjects::UnlockFeedingStation() {
+  Store().SetInt(keys::FeedingStationUnlocked(AnimalName()), 1);
+  Show(FeedingStation, true);
+  Show(AnimalFeedingStaionLock, false);
+}
+
+void AnimalEnlosureObjects::UnlockAnimalControlStation() {
+  Store().SetInt(keys::AnimalControlUnlocked(AnimalName()), 1);
+  Show(AnimalControlStation, true);
+  Show(AnimalControlLock, false);
+}
+
+void AnimalEnlosureObjects::ResetStats() {
+  Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 0);
+  Store().SetInt(keys::FeedingStationUnlocked(AnimalName()), 0);
+  Store().SetInt(keys::AnimalControlUnlocked(AnimalName()), 0);
+}
+
+void AnimalEnlosureObjects::UpdateEnclosureBuingprice() {
+  if (EnclosureCostText) EnclosureCostText->text = std::to_string(EnclosurePrice);
+}
+
+void AnimalEnlosureObjects::UpdateFeedingCount() {
+  int count = GetFeedingCount() + 1;
+  Store().SetInt(keys::FeedCount(AnimalName()), count);
+  std::string what = AnimalEnclosureStatus ? AnimalEnclosureStatus->ToString() : "null";
+  engine::Log::Info("feeding " + what + " : " + std::to_string(count));
+}
+
+int AnimalEnlosureObjects::GetFeedingCount() const {
+  return Store().GetInt(keys::FeedCount(AnimalName()));
+}
+
+bool AnimalEnlosureObjects::GetUnlockedState() const {
+  return Store().GetInt(keys::EnclosureUnlocked(AnimalName())) == 1;
+}
+
+bool AnimalEnlosureObjects::GetFeeedingStationState() const {
+  return Store().GetInt(keys::FeedingStationUnlocked(AnimalName())) == 1;
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// The map, travel and small scene operations of GameProgressManager: choosing
+// a travel target, teleporting, the map tutorial and rides checks, showing and
+// hiding enclosures, spawning the adopted animals and forwarding to the
+// managers of the player and the scene.
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/pref_keys.h"
+#include "game/enclosures/animal_adoption.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/scripting/ui_manager.h"
+#include "game/zoo/game_progress_manager.h"
+
+namespace game {
+
+namespace {
+
+engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
+}
+
+constexpr int kTeleportMinimum = 100;
+
+}  // namespace
+
+void GameProgressManager::ActivateMapButton(int index) {
+  for (auto& button : MapButtons)
+    if (button) button->gameObject().SetActive(false);
+  engine::Button* chosen = At(MapButtons, index);
+  if (chosen) chosen->gameObject().SetActive(true);
+  PathActive(true);
+  SetActive(PathSetPanel, true);
+  std::string name = "'" + (chosen ? chosen->gameObject().Name() : std::string()) + "'";
+  if (PathSetToText) PathSetToText->text = name;
+  if (TeleportToText) TeleportToText->text = name;
+  RestartPathSetAnimation();
+}
+
+void GameProgressManager::ActivateHUD(int Index) {
+  for (auto& hud : MapHUDs) SetActive(hud, false);
+  if (engine::GameObject* hud = At(MapHUDs, Index)) hud->SetActive(true);
+  engine::GameObject* position = At(TeleportPositions, Index);
+  SetTeleportTarget(position ? &position->transform() : nullptr);
+}
+
+void GameProgressManager::TeleportPlayer() {
+  if (Store().GetInt(keys::kDuzivari) < kTeleportMinimum) {
+    ActivateLoweconomyPanel(1);
+    return;
+  }
+  TeleportToTarget();
+  SetActive(MapParent, false);
+  SetActive(TeleportPanel, false);
+}
+
+void GameProgressManager::CheckMapTutorialComplete() {
+  if (ZooCh1Data && ZooCh1Data->IsComplete() && Store().GetInt(MapTutPref) != 1)
+    SetActive(MapTutPanel, true);
+}
+
+void GameProgressManager::SetMapTutPref() { Store().SetInt(MapTutPref, 1); }
+
+void GameProgressManager::CheckRidesAvailable() {
+  bool chapterDone = ZooCh1Data && ZooCh1Data->IsComplete();
+  SetActive(RidesMain, RidesAvailable && (!UseChapterCheckForRides || chapterDone));
+}
+
+// Spawns every adopted animal each call: the zoo start calls it once.
+void GameProgressManager::SpawnAdoptedAnimals() {
+  for (auto& enclosure : AnimalEnlosureObjects) {
+    if (!enclosure || !enclosure->AnimalsDataManager) continue;
+    AnimalDataManager& animals = *enclosure->AnimalsDataManager;
+    for (int j = 0; j < static_cast<int>(animals.Animals.size()); ++j)
+      if (animals.Animals[j]->GetAdoptedState()) animals.SpawnAnimal(j);
+  }
+}
+
+void GameProgressManager::DeactivateAllEnclosures() {
+  for (auto& enclosure : AnimalEnlosureObjects)
+    if (enclosure) enclosure->gameObject().SetActive(false);
+}
+
+void GameProgressManager::DeactivateAllEnclosures(int index) {
+  DeactivateAllEnclosures();
+  if (auto* enclosure = At(AnimalEnlosureObjects, index)) enclosure->gameObject().SetActive(true);
+}
+
+void GameProgressManager::ActivateAllEnclosures() {
+  for (auto& enclosure : AnimalEnlosureObjects)
+    if (enclosure) enclosure->gameObject().SetActive(true);
+}
+
+void GameProgressManager::setCurrentcleaningIndex(int index) { currentCleaningIndex = index; }
+
+void GameProgressManager::LoadNextZoo() { LoadScene(NextGameplayScene); }
+
+void GameProgressManager::LoadScene(const std::string& name) {
+  if (UIManager* ui = UIManager::Instance()) ui->LoadScene(name);
+}
+
+}  // namespace game
+
+// Waiting for the player's teleport and path, the hoverboard, the cut-scene
+// manager and the cleaning activity to land in their subsystems.
+namespace game {
+
+void GameProgressManager::SetTeleportTarget(engine::Transform*) {}
+void GameProgressManager::TeleportToTarget() {}
+void GameProgressManager::PathActive(bool) {}
+void GameProgressManager::SetPathManagerTaregt(engine::GameObject*) {}
+void GameProgressManager::RestartPathSetAnimation() {}
+void GameProgressManager::ResetPlayer() {}
+void GameProgressManager::StartCleaning() {}
+void GameProgressManager::CheckHoverboardTutorial() {}
+void GameProgressManager::ActivateHoverboard(bool) {}
+void GameProgressManager::DeactiveHoverbutton(bool) {}
+
+}  // namespace game
