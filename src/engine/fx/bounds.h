@@ -1,23 +1,4 @@
-// Bounds: an axis-aligned box in world space (centre and half extents), as a
-// renderer reports it for culling and "is it on screen" questions.
+// One bounds type for colliders and renderers.
 #pragma once
 
-#include "engine/math/vector.h"
-
-namespace engine {
-
-struct Bounds {
-  Vector3 center{0, 0, 0};
-  Vector3 extents{0, 0, 0};
-
-  Vector3 Min() const { return center - extents; }
-  Vector3 Max() const { return center + extents; }
-  Vector3 Size() const { return extents * 2.0f; }
-  bool Contains(Vector3 p) const;
-  // Grows to hold `p`.
-  void Encapsulate(Vector3 p);
-  // The world box of a local box under a transform matrix.
-  static Bounds Transformed(const Bounds& local, const Matrix4& localToWorld);
-};
-
-}  // namespace engine
+#include "engine/math/bounds.h"

@@ -1,4 +1,4 @@
-#include "engine/fx/bounds.h"
+#include "engine/math/bounds.h"
 
 #include <cmath>
 
@@ -7,6 +7,12 @@ namespace engine {
 bool Bounds::Contains(Vector3 p) const {
   const Vector3 d = glm::abs(p - center);
   return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+  const Vector3 d = glm::abs(other.center - center);
+  const Vector3 e = extents + other.extents;
+  return d.x <= e.x && d.y <= e.y && d.z <= e.z;
 }
 
 void Bounds::Encapsulate(Vector3 p) {

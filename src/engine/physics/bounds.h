@@ -1,0 +1,4 @@
+// One bounds type for colliders and renderers.
+#pragma once
+
+#include "engine/math/bounds.h"
