@@ -1,0 +1,70 @@
+#include "game/scripting/action_trigger.h"
+
+#include "engine/core/time.h"
+#include "engine/math/scalar.h"
+#include "game/core/game_manager.h"
+#include "game/scripting/humanoid_behavior.h"
+
+namespace game {
+
+void ActionTrigger::SetAction() {
+  timer = 0;
+  PositionSet = false;
+  if (IsPlayer && !Behavior) {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->Player) Behavior = gm->Player->GetComponent<HumanoidBehavior>();
+  }
+  if (!Behavior) return;
+  Behavior->SetAction(ActionToPerform, this);
+  if (AnimationEvents) Behavior->SetAnimationTriggers(AnimationEvents.Get());
+  if (TeleportPosition) AddUpdate();
+  OnActionStart.Invoke();
+}
+
+void ActionTrigger::StopAction() {
+  if (Behavior) Behavior->StopAction();
+  OnActionStop.Invoke();
+}
+
+// A restarted action keeps its one entry: a second one would outlive the
+// placement and be called for nothing every frame.
+void ActionTrigger::AddUpdate() {
+  if (registered_) return;
+  GameManager::AddTick(engine::Callback<void()>(this, &ActionTrigger::TickUpdate));
+  registered_ = GameManager::Instance() != nullptr;
+}
+
+void ActionTrigger::RemoveUpdate() {
+  if (!registered_) return;
+  GameManager::RemoveTick(engine::Callback<void()>(this, &ActionTrigger::TickUpdate));
+  registered_ = false;
+}
+
+void ActionTrigger::TickUpdate() {
+  if (PositionSet) return;
+  if (!Behavior || !TeleportPosition) {
+    RemoveUpdate();
+    return;
+  }
+  if (Place(Behavior->transform(), *TeleportPosition)) {
+    PositionSet = true;
+    RemoveUpdate();
+  }
+}
+
+// One frame of placement; true once the placement time has run out.
+bool ActionTrigger::Place(engine::Transform& actor, const engine::Transform& target) {
+  const float dt = engine::Time::DeltaTime();
+  if (!Lerp) {
+    actor.SetPositionAndRotation(target.Position(), target.Rotation());
+    timer += dt;
+    return timer >= PositionSetTimer;
+  }
+  const float t = dt * LerpSpeed;
+  actor.SetPosition(engine::Lerp(actor.Position(), target.Position(), engine::Clamp01(t)));
+  actor.SetRotation(engine::Slerp(actor.Rotation(), target.Rotation(), t));
+  timer += dt;
+  return timer >= PositionLerpTimer;
+}
+
+}  // namespace game

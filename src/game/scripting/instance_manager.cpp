@@ -1,0 +1,88 @@
+#include "game/scripting/instance_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/core/pref_keys.h"
+#include "game/player/camera_manager.h"
+#include "game/scripting/player_control.h"
+#include "game/scripting/ui_manager.h"
+
+namespace game {
+
+void InstanceManager::Start() {
+  currretHumanIndex = engine::PreferenceStore::Current().GetInt(keys::kCharacter);
+  if (GameManager* gm = GameManager::Instance()) Player = gm->Player;
+}
+
+void InstanceManager::ChangeHint(const std::string& str) {
+  if (UIManager* ui = UIManager::Instance()) ui->ChangeHint(str);
+}
+
+void InstanceManager::SkipLevel() {
+  if (UIManager* ui = UIManager::Instance()) {
+    ui->PressButton();
+    ui->SkipLevel();
+  }
+}
+
+void InstanceManager::Pause() {
+  if (UIManager* ui = UIManager::Instance()) {
+    ui->PressButton();
+    if (ui->PausePanel) ui->PausePanel->SetActive(true);
+  }
+  if (TimelineCanvas) TimelineCanvas->SetActive(false);
+}
+
+void InstanceManager::SetPlayerPosition(const engine::Transform& t) { PlacePlayer(t); }
+
+void InstanceManager::InputRIgState(bool) {}
+
+void InstanceManager::LastLevel() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (ui->NextLevelBtn) ui->NextLevelBtn->gameObject().SetActive(false);
+  if (ui->RandomLevelBtn) ui->RandomLevelBtn->gameObject().SetActive(true);
+}
+
+void InstanceManager::ChangeTask(const std::string& str) {
+  if (!TaskText) return;
+  TaskText->text.clear();
+  TaskText->gameObject().SetActive(true);
+  TaskText->text = str;
+}
+
+void InstanceManager::RevertToHuman(engine::GameObject* Position) {
+  if (Position) {
+    engine::Log::Info("got");
+    PlacePlayer(Position->transform());
+  }
+}
+
+void InstanceManager::CameraBlend(bool state) {
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraBlendModeEaseInOut(state);
+}
+
+void InstanceManager::MainCamState(bool state) {
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->SetMainCameraActive(state);
+}
+
+void InstanceManager::ControlsState(bool state) {
+  if (UIManager* ui = UIManager::Instance()) ui->Focus(state);
+}
+
+void InstanceManager::PlayerLookAt(const engine::Transform& target) {
+  if (!Player) return;
+  engine::Transform& player = Player->transform();
+  engine::Vector3 to = target.Position() - player.Position();
+  to.y = 0;
+  if (engine::SqrMagnitude(to) > 0) player.SetRotation(engine::LookRotation(to));
+}
+
+void InstanceManager::ChangePlayerTag(const std::string& newtag) {
+  if (Player) Player->SetTag(newtag);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+// InstanceManager: the scene facade that scene events call to reach the
+// managers of the scene through one object (hints, levels, pause, player
+// placement and state, camera blends). Most operations are one-line forwards.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "game/core/instance.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class InstanceManager : public engine::Component, public PlainInstance<InstanceManager> {
+ public:
+  engine::Ref<engine::Text> TaskText;
+  engine::Ref<engine::GameObject> Player;
+  engine::Ref<engine::GameObject> TimelineCanvas;
+  int currretHumanIndex = 0;
+
+  void Awake() override { ClaimInstance(this); }
+  void Start() override;
+
+  void ChangeHint(const std::string& str);
+  void SkipLevel();
+  void Pause();
+  void SetPlayerPosition(const engine::Transform& t);
+  void CameraResetBack() {}
+  void MakeChild() {}
+  void InputRIgState(bool state);
+  void LastLevel();
+  void ChangeTask(const std::string& str);
+  void RevertToHuman(engine::GameObject* Position);
+  void CameraBlend(bool state);
+  void MainCamState(bool state);
+  void ShowAds() {}
+  void ShowRewarded() {}
+  void ControlsState(bool state);
+  void PlayerLookAt(const engine::Transform& target);
+  engine::GameObject* GetPlayer() const { return Player.Get(); }
+  void ChangePlayerTag(const std::string& newtag);
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/scripting/ui_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/math/scalar.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_group.h"
+#include "game/core/game_manager.h"
+#include "game/scripting/activity_manager.h"
+#include "game/scripting/instance_manager.h"
+#include "game/scripting/player_control.h"
+
+namespace game {
+
+static void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void UIManager::Awake() {
+  ClaimInstance(this);
+  if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &UIManager::Init));
+}
+
+void UIManager::Start() {
+  if (!InitFromGameManager) Init();
+}
+
+void UIManager::Init() {
+  gameManager = GameManager::Instance();
+  if (ControlsGroup) ControlsGroup->alpha = 0;
+  if (ActionButton) ActionButton->gameObject().SetActive(false);
+}
+
+void UIManager::Focus(bool focus) {
+  isFocus = focus;
+  SetPlayerControl(!focus);
+  if (ControlsGroup) ControlsGroup->interactable = !focus;
+  if (HUDGroup) HUDGroup->interactable = !focus;
+}
+
+void UIManager::MissionComplete(int Coins) {
+  SetActive(MissionCompletePanel, true);
+  if (ActivityManager* activities = ActivityManager::Instance()) activities->NexActivityUnlock();
+  if (MissionRewardTxt) MissionRewardTxt->text = "X" + std::to_string(Coins);
+  Focus(true);
+}
+
+void UIManager::MissionFailed() {
+  SetActive(MissionFailedPanel, true);
+  Focus(true);
+}
+
+void UIManager::ChangeToDriveMode(bool isDrive) {
+  for (const auto& controls : PlayerControls) SetActive(controls, !isDrive);
+  for (const auto& controls : CarControls) SetActive(controls, isDrive);
+}
+
+void UIManager::HUDFADE(float amount) {
+  if (!HUDIndicatorGroup) return;
+  HUDIndicatorGroup->alpha =
+      engine::MoveTowards(HUDIndicatorGroup->alpha, amount, engine::Time::DeltaTime());
+}
+
+void UIManager::ChangeHint(const std::string& str) {
+  if (HintTxt) HintTxt->text = str;
+}
+
+void UIManager::Resume() {
+  if (InstanceManager* scene = InstanceManager::Instance()) SetActive(scene->TimelineCanvas, true);
+}
+
+void UIManager::TimelineCanvasHandle(bool State) { SetActive(TimelineCanvas, State); }
+
+void UIManager::PressButton() {}
+
+void UIManager::AddUpdate() {
+  GameManager::AddTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
+}
+
+void UIManager::RemoveUpdate() {
+  GameManager::RemoveTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
+}
+
+// A full fade takes one second whatever the frame rate.
+void UIManager::HudFader() {
+  const float target = isFocus ? 0.0f : 1.0f;
+  const float step = engine::Time::DeltaTime();
+  for (engine::WidgetGroup* group : {ControlsGroup.Get(), HUDIndicatorGroup.Get(), HUDGroup.Get()})
+    if (group) group->alpha = engine::MoveTowards(group->alpha, target, step);
+}
+
+}  // namespace game
