@@ -10,6 +10,7 @@
 
 namespace engine {
 class Text;
+class WidgetGroup;
 }
 
 namespace game {
@@ -19,6 +20,8 @@ class InstanceManager : public engine::Component, public PlainInstance<InstanceM
   engine::Ref<engine::Text> TaskText;
   engine::Ref<engine::GameObject> Player;
   engine::Ref<engine::GameObject> TimelineCanvas;
+  // The rest of the HUD; the mission UI takes it over when a zoo starts.
+  engine::Ref<engine::WidgetGroup> HUDGroup;
   int currretHumanIndex = 0;
 
   void Awake() override { ClaimInstance(this); }
