@@ -21,10 +21,7 @@ PairKey KeyOf(const Collider& a, const Collider& b) {
                                          : PairKey{b.InstanceId(), a.InstanceId()};
 }
 
-Vector3 VelocityOf(const Collider& c) {
-  Rigidbody* rb = c.GetComponentInParent<Rigidbody>();
-  return rb ? rb->Velocity() : Vector3(0);
-}
+
 
 // Every component of the collider's object and of its body's object hears it,
 // enabled or not: a deactivated object still learns that it left.
@@ -68,6 +65,16 @@ ContactPoint ContactFor(const btManifoldPoint& pt, bool aIsBody0, Collider* a, C
 }  // namespace
 
 std::vector<ContactEvent> PhysicsWorld::Impl::CollectContacts() {
+  // The faster of the last two steps' velocities: at first touch the solver has
+  // often already stopped the approach.
+  auto ApproachVelocityOf = [](const Collider& c) {
+    const ColliderProxy* p = c.proxy_;
+    const BodyProxy* b = p ? p->body : nullptr;
+    if (!b) return Vector3(0);
+    return SqrMagnitude(b->previousStepVelocity) > SqrMagnitude(b->stepVelocity)
+               ? b->previousStepVelocity
+               : b->stepVelocity;
+  };
   decltype(pairs) now;
   now.reserve(pairs.size() + 8);
   std::vector<ContactEvent> events;
@@ -96,8 +103,8 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectContacts() {
         e.a = a;
         e.b = b;
         if (!trigger) {
-          e.velocityA = VelocityOf(*a);
-          e.velocityB = VelocityOf(*b);
+          e.velocityA = ApproachVelocityOf(*a);
+          e.velocityB = ApproachVelocityOf(*b);
         }
         entering[key] = events.size();
         events.push_back(std::move(e));

@@ -138,6 +138,8 @@ void PhysicsWorld::Impl::ApplyForces(float dt) {
     body.setAngularVelocity(ToBt(FreeAngular(w, c)));
     body.setGravity(rb.useGravity_ ? ToBt(gravity) : btVector3(0, 0, 0));
     rb.velocity_ = FreeLinear(v, c);
+    b->previousStepVelocity = b->stepVelocity;
+    b->stepVelocity = rb.velocity_;
     rb.angularVelocity_ = FreeAngular(w, c);
     rb.deltaVelocity_ = rb.forceAccel_ = Vectors::zero;
     rb.torque_ = rb.angularImpulse_ = rb.torqueAccel_ = rb.deltaAngular_ = Vectors::zero;

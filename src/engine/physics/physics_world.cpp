@@ -125,24 +125,28 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
   if (!collider.proxy_) return;
-  Forget(collider);
+  impl_->Remove(collider);
   // Leaving last: the exits may run game code that touches other colliders.
   impl_->DropPairsOf(collider, true);
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
+  if (!collider.proxy_) return;
+  impl_->Remove(collider);
+  impl_->DropPairsOf(collider, false);
+}
+
+void PhysicsWorld::Impl::Remove(Collider& collider) {
   ColliderProxy* p = collider.proxy_;
   if (!p) return;
-  impl_->RemoveOwnObject(*p);
-  impl_->DetachFromBody(*p);
+  RemoveOwnObject(*p);
+  DetachFromBody(*p);
   collider.proxy_ = nullptr;
   collider.physics_ = nullptr;
-  auto& list = impl_->colliders;
   std::size_t i = p->index;
-  list[i] = std::move(list.back());
-  list[i]->index = i;
-  list.pop_back();
-  impl_->DropPairsOf(collider, false);
+  colliders[i] = std::move(colliders.back());
+  colliders[i]->index = i;
+  colliders.pop_back();
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {

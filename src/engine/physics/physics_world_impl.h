@@ -68,6 +68,9 @@ struct BodyProxy {
   Vector3 lastPos{0, 0, 0};
   Quaternion lastRot{1, 0, 0, 0};
   Vector3 preStepPos{0, 0, 0};
+  // The velocities going into this step and the one before: the speed of an
+  // approach that the solver already slowed before first touch.
+  Vector3 stepVelocity{0, 0, 0}, previousStepVelocity{0, 0, 0};
   bool direct = false;  // the single child's shape is the body's shape
   bool inWorld = false;
   int layer = 0;
@@ -134,6 +137,8 @@ struct PhysicsWorld::Impl {
   bool structureDirty = false;
   bool refilter = false;
   long syncedFrame = -1;
+
+  void Remove(Collider& collider);
 
   // Structure (physics_structure.cpp).
   void RebuildStructure();
