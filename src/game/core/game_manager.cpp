@@ -1,7 +1,11 @@
 #include "game/core/game_manager.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/player/camera_manager.h"
+#include "game/player/controller_input_manager.h"
+#include "game/scripting/ui_manager.h"
 
 namespace game {
 
@@ -18,9 +22,21 @@ void GameManager::FixedUpdate() { m_FixedTickUpdate.Invoke(); }
 void GameManager::TimeScale(float time) { engine::Time::SetTimeScale(time); }
 
 void GameManager::InitAllBehavior() {
+  Controller_ = Player ? Player->gameObject().GetComponent<ControllerInputManager>() : nullptr;
   m_InitAllBehavior.Invoke();
-  // The remaining steps (BGM mute, player form, drive modes, the player's
-  // re-activation, the hoverboard tutorial) land with the player's systems.
+  SwitchToOtherPlayer();
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->ChangeToDriveMode(false);
+  if (UIManager* ui = UIManager::Instance()) ui->ChangeToDriveMode(false);
+  // Off and on again, so the player's components re-register after the switch.
+  if (Player) {
+    Player->gameObject().SetActive(false);
+    Player->gameObject().SetActive(true);
+  }
+  CheckHoverboardTutorial();
+}
+
+void GameManager::SetControlls(bool value) {
+  if (Controller_) Controller_->CanControl = value;
 }
 
 void GameManager::AddTick(Entry entry) {
