@@ -1,9 +1,17 @@
 #include "game/player/camera_manager.h"
 
+#include <cmath>
+
+#include "engine/camera/camera_director.h"
+#include "engine/camera/chase_camera.h"
+#include "engine/camera/impulse_source.h"
+#include "engine/camera/orbit_camera.h"
 #include "engine/input/input.h"
+#include "engine/math/scalar.h"
 #include "game/core/game_manager.h"
 #include "game/player/controller_input_manager.h"
 #include "game/player/kora_methods.h"
+#include "game/scripting/player_control.h"
 
 namespace game {
 
@@ -19,8 +27,14 @@ void CameraManager::Start() {
 
 void CameraManager::Init() {
   gameManager = GameManager::Instance();
-  if (gameManager && gameManager->Player)
-    Controller = gameManager->Player->GetComponent<ControllerInputManager>();
+  if (engine::GameObject* player = PlayerObject())
+    Controller = player->GetComponent<ControllerInputManager>();
+  // The orbit cameras take their axis input from this rig only.
+  for (const auto& orbit : MainCamera) {
+    if (!orbit) continue;
+    orbit->horizontalAxis.inputAxisName.clear();
+    orbit->verticalAxis.inputAxisName.clear();
+  }
   if (!FollowTarget) return;
   m_PivotTargetRot = FollowTarget->LocalRotation();
   FollowTargetOffset = FollowTarget->LocalPosition();
@@ -28,9 +42,34 @@ void CameraManager::Init() {
 }
 
 engine::Transform* CameraManager::PlayerTransform() const {
-  GameManager* gm = gameManager ? gameManager.Get() : GameManager::Instance();
-  return gm && gm->Player ? &gm->Player->transform() : nullptr;
+  engine::GameObject* player = PlayerObject();
+  return player ? &player->transform() : nullptr;
 }
+
+void CameraManager::Shake() {
+  if (DefaultCameraShaker) DefaultCameraShaker->GenerateImpulse();
+}
+
+void CameraManager::ChangeCameraUpdateMode(engine::CameraUpdateMethod method) {
+  if (CameraBrain) CameraBrain->updateMethod = method;
+}
+
+void CameraManager::ToFirstPlace(const std::vector<engine::Ref<engine::VirtualCamera>>& cams,
+                                 int index) {
+  if (index >= 0 && index < static_cast<int>(cams.size()) && cams[index])
+    cams[index]->transform().SetAsFirstSibling();
+  DeactivateFormCameras();
+}
+
+void CameraManager::DeactivateFormCameras() {
+  for (const auto* cams : {&MainCams, &DinoCams, &RidingAnimalCams})
+    for (const auto& cam : *cams)
+      if (cam) cam->gameObject().SetActive(false);
+}
+
+void CameraManager::ChangeCamera(int index) { ToFirstPlace(MainCams, index); }
+void CameraManager::ChangeCameraDino(int index) { ToFirstPlace(DinoCams, index); }
+void CameraManager::ChangeCameraRidingAnimal(int index) { ToFirstPlace(RidingAnimalCams, index); }
 
 void CameraManager::ChangeStateCamRidingAnimals(int index) {
   if (StateCamDefault) StateCamDefault->SetActive(false);
@@ -47,6 +86,73 @@ void CameraManager::DefaultStateCamState(bool state) {
 
 void CameraManager::CameraResetSpecificPoint(const engine::Transform& target) {
   if (FollowTarget) KoraMethods::LookAt(target.Position() + target.Forward(), *FollowTarget);
+}
+
+void CameraManager::CameraResetBack() {
+  engine::Transform* player = PlayerTransform();
+  if (!player) return;
+  if (FollowTarget) KoraMethods::LookAt(player->Position() + player->Forward(), *FollowTarget);
+  float heading = std::fmod(player->LocalEulerAngles().y, 360.0f);
+  if (heading > 180) heading -= 360;
+  for (const auto& orbit : MainCamera)
+    if (orbit) orbit->horizontalAxis.value = heading;
+}
+
+void CameraManager::ChangeToDriveMode(bool isDrive) {
+  if (CameraBrain) {
+    CameraBrain->transform().SetLocalPosition(engine::Vectors::zero);
+    CameraBrain->transform().SetLocalRotation(engine::Rotations::identity);
+  }
+  if (CarCamera) {
+    CarCamera->gameObject().SetActive(isDrive);
+    CarCamera->distance = 6.5f;
+    CarCamera->height = 1.8f;
+  }
+  CameraResetBack();
+}
+
+void CameraManager::CameraBlendModeEaseInOut(bool EaseInOut) {
+  BlendModeChange(EaseInOut ? engine::CameraBlend{engine::CameraBlendStyle::EaseInOut, 2, {}}
+                            : engine::CameraBlend::Cut());
+}
+
+void CameraManager::BlendModeChange(const engine::CameraBlend& blend) {
+  if (CameraBrain) CameraBrain->defaultBlend = blend;
+}
+
+void CameraManager::SetMainCameraActive(bool active) {
+  if (CameraBrain) CameraBrain->gameObject().SetActive(active);
+}
+
+// Every physics step: feed the orbit cameras and turn the pivot by this
+// step's input, in the pivot's own frame.
+void CameraManager::CameraInputCheck() {
+  if (Controller && !Controller->CanControl) {
+    for (const auto& orbit : MainCamera) {
+      if (!orbit) continue;
+      orbit->horizontalAxis.inputValue = 0;
+      orbit->verticalAxis.inputValue = 0;
+    }
+    x = 0;
+    y = 0;
+    return;
+  }
+  x = engine::Input::GetAxis("Mouse X");
+  y = engine::Input::GetAxis("Mouse Y");
+  for (const auto& orbit : MainCamera) {
+    if (!orbit) continue;
+    orbit->verticalAxis.inputValue = y;
+    orbit->horizontalAxis.inputValue = x;
+  }
+  engine::Transform* player = PlayerTransform();
+  if (!FollowTarget || !player) return;
+  FollowTarget->SetPosition(player->Position() + FollowTargetOffset);
+  m_LookAngle = x * m_TurnSpeed;
+  m_TiltAngle = -y * m_TurnSpeed;
+  m_PivotTargetRot = engine::Euler(m_TiltAngle, m_LookAngle, 0);
+  FollowTarget->SetLocalRotation(FollowTarget->LocalRotation() * m_PivotTargetRot);
+  const engine::Vector3 euler = FollowTarget->LocalEulerAngles();
+  FollowTarget->SetLocalEulerAngles({LimitPitch(euler.x), euler.y, 0});
 }
 
 void CameraManager::AddUpdate() {

@@ -4,6 +4,7 @@
 #include "engine/math/scalar.h"
 #include "game/core/game_manager.h"
 #include "game/scripting/humanoid_behavior.h"
+#include "game/scripting/player_control.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ void ActionTrigger::SetAction() {
   timer = 0;
   PositionSet = false;
   if (IsPlayer && !Behavior) {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Player) Behavior = gm->Player->GetComponent<HumanoidBehavior>();
+    if (engine::GameObject* player = PlayerObject())
+      Behavior = player->GetComponent<HumanoidBehavior>();
   }
   if (!Behavior) return;
   Behavior->SetAction(ActionToPerform, this);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
@@ -14,7 +15,7 @@ namespace game {
 
 void InstanceManager::Start() {
   currretHumanIndex = engine::PreferenceStore::Current().GetInt(keys::kCharacter);
-  if (GameManager* gm = GameManager::Instance()) Player = gm->Player;
+  Player = PlayerObject();
 }
 
 void InstanceManager::ChangeHint(const std::string& str) {
@@ -51,7 +52,7 @@ void InstanceManager::ChangeTask(const std::string& str) {
   if (!TaskText) return;
   TaskText->text.clear();
   TaskText->gameObject().SetActive(true);
-  TaskText->text = str;
+  engine::TweenText(*TaskText, str, 1);
 }
 
 void InstanceManager::RevertToHuman(engine::GameObject* Position) {

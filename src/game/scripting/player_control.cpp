@@ -1,26 +1,31 @@
 #include "game/scripting/player_control.h"
 
+#include "engine/anim/animator.h"
 #include "game/core/game_manager.h"
 #include "game/player/camera_manager.h"
 #include "game/player/controller_input_manager.h"
 
 namespace game {
 
-void PlacePlayer(const engine::Transform& marker) {
+engine::GameObject* PlayerObject() {
   GameManager* gm = GameManager::Instance();
-  if (!gm || !gm->Player) return;
-  gm->Player->transform().SetPositionAndRotation(marker.Position(), marker.Rotation());
+  return gm && gm->Player ? &gm->Player->gameObject() : nullptr;
+}
+
+void PlacePlayer(const engine::Transform& marker) {
+  engine::GameObject* player = PlayerObject();
+  if (!player) return;
+  player->transform().SetPositionAndRotation(marker.Position(), marker.Rotation());
   if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
 }
 
 static ControllerInputManager* PlayerInput() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm || !gm->Player) return nullptr;
-  return gm->Player->GetComponent<ControllerInputManager>();
+  engine::GameObject* player = PlayerObject();
+  return player ? player->GetComponent<ControllerInputManager>() : nullptr;
 }
 
 void SetPlayerControl(bool canControl) {
-  if (ControllerInputManager* input = PlayerInput()) input->CanControl = canControl;
+  if (GameManager* gm = GameManager::Instance()) gm->SetControlls(canControl);
 }
 
 bool PlayerCanControl() {

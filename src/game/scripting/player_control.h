@@ -5,10 +5,14 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
+
+// The player's scene object (the GameManager's animated body), or null.
+engine::GameObject* PlayerObject();
 
 void PlacePlayer(const engine::Transform& marker);
 void SetPlayerControl(bool canControl);

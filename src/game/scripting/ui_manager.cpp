@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_group.h"
@@ -63,6 +64,7 @@ void UIManager::HUDFADE(float amount) {
 
 void UIManager::ChangeHint(const std::string& str) {
   if (HintTxt) HintTxt->text = str;
+  if (HintPanel) HintPanel->RestartById("Open");
 }
 
 void UIManager::Resume() {

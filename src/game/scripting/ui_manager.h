@@ -17,6 +17,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class TweenAnimation;
 class WidgetGroup;
 }  // namespace engine
 
@@ -34,6 +35,7 @@ class UIManager : public engine::Component,
   engine::Ref<engine::WidgetGroup> HUDIndicatorGroup;
   engine::Ref<engine::WidgetGroup> HUDGroup;
   engine::Ref<engine::GameObject> TimelineCanvas;
+  engine::Ref<engine::TweenAnimation> HintPanel;
   std::vector<engine::Ref<engine::GameObject>> PlayerControls;
   std::vector<engine::Ref<engine::GameObject>> CarControls;
   engine::Ref<engine::Text> RewardCoinsTxt;

@@ -3,6 +3,7 @@
 // that spot until the placement time has run out.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "game/core/game_manager.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/humanoid_behavior.h"
@@ -82,7 +83,7 @@ TEST_F(ActionTriggerTest, RestartingAnActionKeepsOneEntry) {
 }
 
 TEST_F(ActionTriggerTest, PlayerTriggerFindsThePlayersBehavior) {
-  gm->Player = &actor->gameObject();
+  gm->Player = actor->gameObject().AddComponent<engine::Animator>();
   trigger->Behavior = nullptr;
   trigger->IsPlayer = true;
   trigger->SetAction();

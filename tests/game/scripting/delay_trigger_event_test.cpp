@@ -15,6 +15,7 @@ class DelayTriggerEventTest : public testing_support::WorldTest {
   void SetUp() override {
     delay = Create("Delay").AddComponent<game::DelayTriggerEvent>();
     delay->Events.AddListener([this] { ++fired; });
+    RunFrames(1);  // calls come from inside a running scene
   }
   void AddLabel() {
     label = Create("Countdown").AddComponent<engine::Text>();
@@ -30,6 +31,7 @@ class DelayTriggerEventTest : public testing_support::WorldTest {
 TEST_F(DelayTriggerEventTest, CountdownShowsWholeSecondsDownToZero) {
   AddLabel();
   std::vector<std::string> shown;
+  const double start = engine::Time::ElapsedTime();
   delay->TriggerEvent(3);
   for (int frame = 0; frame < 200 && fired == 0; ++frame) {
     if (label->gameObject().ActiveSelf() &&
@@ -40,7 +42,8 @@ TEST_F(DelayTriggerEventTest, CountdownShowsWholeSecondsDownToZero) {
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
   EXPECT_EQ(fired, 1);
   EXPECT_FALSE(label->gameObject().ActiveSelf());
-  EXPECT_NEAR(engine::Time::ElapsedTime(), 3.0, 2 * kStep);
+  // The step that reaches zero is followed by one more frame before firing.
+  EXPECT_NEAR(engine::Time::ElapsedTime() - start, 3.0 + kStep, 0.5 * kStep);
 }
 
 TEST_F(DelayTriggerEventTest, ZeroFiresAtOnceWithoutShowingTheLabel) {
