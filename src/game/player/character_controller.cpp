@@ -13,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/player/camera_manager.h"
 #include "game/player/foot_grounding_solver.h"
 #include "game/player/grounder.h"
 
@@ -69,7 +70,7 @@ void CharacterController::Move(Vector3 move, bool jump) {
   else
     HandleAirborneMovement();
 
-  if (_hovering) HoverCameraSwitch.Invoke(engine::Magnitude(local) > 0);
+  if (_hovering) SwapHoverCameras(engine::Magnitude(local) > 0);
 
   CanMoveForward_ = CanMove(m_Transform->Forward());
   m_ForwardAmount = CanMoveForward_ ? local.z : 0.0f;
@@ -110,6 +111,13 @@ void CharacterController::HandleAirborneMovement() {
     m_GroundCheckDistance = 0.01f;
     m_GroundCheckDistanceOffset = 0.01f;
   }
+}
+
+void CharacterController::SwapHoverCameras(bool moving) {
+  CameraManager* rig = CameraManager::Instance();
+  if (!rig) return;
+  if (rig->StateCamDefault) rig->StateCamDefault->SetActive(!moving);
+  if (rig->HoveringStateCamera) rig->HoveringStateCamera->SetActive(moving);
 }
 
 bool CharacterController::CanMove(Vector3 direction) const {

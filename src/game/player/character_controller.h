@@ -9,7 +9,6 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/core/component.h"
-#include "engine/core/scene_event.h"
 #include "engine/math/vector.h"
 #include "engine/physics/layer_mask.h"
 #include "game/player/min_max.h"
@@ -48,9 +47,6 @@ class CharacterController : public engine::Component, public engine::IAnimatorMo
   float m_GroundCheckDistanceOffset = 0.1f;
   engine::LayerMask GroundMask;
   float SpeedChange = 100;
-  // The camera rig swaps its default and hovering cameras on this while the
-  // character rides the hoverboard: true while moving, false while standing.
-  engine::SceneEvent<bool> HoverCameraSwitch;
 
   void Start() override;
   void Move(engine::Vector3 move, bool jump);
@@ -88,6 +84,7 @@ class CharacterController : public engine::Component, public engine::IAnimatorMo
   void UpdateAnimator(engine::Vector3 local);
   void UpdateGroundingWeight();
   void UpdateConstraints();
+  static void SwapHoverCameras(bool moving);
 
   engine::Ref<engine::Rigidbody> m_Rigidbody;
   engine::Ref<engine::Animator> m_Animator;

@@ -4,7 +4,9 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/camera/camera_director.h"
 #include "game/core/game_manager.h"
+#include "game/player/camera_manager.h"
 #include "game/player/character_controller.h"
 
 namespace game {
@@ -13,8 +15,11 @@ using engine::Vector3;
 
 namespace {
 
-// The camera the rig renders with: the object tagged "MainCamera".
+// The camera the rig renders with: its director's object, else the object
+// tagged "MainCamera".
 engine::Transform* FindMainCamera() {
+  if (CameraManager* rig = CameraManager::Instance())
+    if (rig->CameraBrain) return &rig->CameraBrain->transform();
   engine::GameObject* camera = engine::FindGameObjectWithTag("MainCamera");
   return camera ? &camera->transform() : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/scalar.h"
+#include "game/player/camera_manager.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ engine::Routine PlayerTeleportControlller::VanishWatch() {
 
 engine::Routine PlayerTeleportControlller::ResetCameraAfterDelay() {
   co_await engine::WaitForSecondsRealtime{0.2f};
-  CameraResetBack.Invoke();
+  if (CameraManager* rig = CameraManager::Instance()) rig->CameraResetBack();
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/scene_event.h"
 #include "engine/fx/material.h"
 #include "engine/math/rotation.h"
 #include "game/core/instance.h"
@@ -30,8 +29,6 @@ class PlayerTeleportControlller : public engine::Component, public PlainInstance
   std::vector<engine::MaterialPtr> PlayerMaterialsFemale;
   std::vector<engine::MaterialPtr> PlayerMaterialsMale;
   bool Vanished = false;
-  // Turns the camera back behind the keeper, 0.2 s into the fade-in.
-  engine::SceneEvent<> CameraResetBack;
 
   void Awake() override;
   void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/math/rotation.h"
 #include "engine/math/scalar.h"
+#include "game/player/camera_manager.h"
 #include "game/player/player_fixture.h"
 
 namespace {
@@ -121,18 +122,27 @@ TEST_F(CharacterMoveTest, MissingGrounderLogsAndFreezesTheCharacter) {
 }
 
 TEST_F(CharacterMoveTest, HoveringStateIsStoredAndSwapsCamerasWithMovement) {
+  auto* rig = Create("CameraRig").AddComponent<game::CameraManager>();
+  engine::GameObject& walking = Create("StateCamDefault");
+  engine::GameObject& hovering = Create("HoveringStateCamera");
+  rig->StateCamDefault = &walking;
+  rig->HoveringStateCamera = &hovering;
   CharacterController& c = Keeper();
   auto* driver = c.gameObject().AddComponent<MoveDriver>();
-  std::vector<bool> switches;
-  c.HoverCameraSwitch.AddListener([&](bool moving) { switches.push_back(moving); });
-  RunFrames(1);
-  EXPECT_TRUE(switches.empty()) << "only while hovering";
-  c.SetHoveringState(true);
-  EXPECT_EQ(prefs.GetInt("Hovering"), 1);
-  RunFrames(2);
   driver->move = {0, 0, 1};
   RunFrames(1);
-  EXPECT_EQ(switches, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(walking.ActiveSelf() && hovering.ActiveSelf()) << "only while hovering";
+  c.SetHoveringState(true);
+  EXPECT_EQ(prefs.GetInt("Hovering"), 1);
+  RunFrames(1);
+  EXPECT_FALSE(walking.ActiveSelf());
+  EXPECT_TRUE(hovering.ActiveSelf());
+  driver->move = {0, 0, 0};
+  for (int frame = 0; frame < 2; ++frame) {
+    RunFrames(1);
+    EXPECT_TRUE(walking.ActiveSelf());
+    EXPECT_FALSE(hovering.ActiveSelf());
+  }
   c.SetHoveringState(false);
   EXPECT_EQ(prefs.GetInt("Hovering"), 0);
 }

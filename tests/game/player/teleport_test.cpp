@@ -7,6 +7,8 @@
 
 #include "engine/core/time.h"
 #include "engine/fx/shader.h"
+#include "engine/math/scalar.h"
+#include "game/player/camera_manager.h"
 #include "game/player/player_teleport.h"
 #include "game/player/vanish_effect.h"
 #include "support/world_fixture.h"
@@ -23,7 +25,7 @@ class TeleportTest : public testing_support::WorldTest {
   PlayerTeleportControlller& teleport = *Create("Teleport").AddComponent<PlayerTeleportControlller>();
   engine::MaterialPtr female = engine::Material::Create("Female");
   engine::MaterialPtr male = engine::Material::Create("Male");
-  int cameraResets = 0;
+  engine::GameObject& pivot = Create("Pivot");
 
   void SetUp() override {
     teleport.Player = &player.transform();
@@ -32,7 +34,9 @@ class TeleportTest : public testing_support::WorldTest {
     teleport.VisibleData = {1, 0.1f, -0.2f};
     teleport.PlayerMaterialsFemale = {female};
     teleport.PlayerMaterialsMale = {male};
-    teleport.CameraResetBack.AddListener([this] { ++cameraResets; });
+    auto* rig = Create("CameraRig").AddComponent<game::CameraManager>();
+    rig->InitFromGameManager = false;
+    rig->FollowTarget = &pivot.transform();
     target.transform().SetPosition({10, 0, 5});
     target.transform().SetRotation(engine::Euler(0, 90, 0));
     RunFrames(1, kDt);
@@ -40,6 +44,8 @@ class TeleportTest : public testing_support::WorldTest {
   }
   float Vanish() const { return female->GetFloat("_Vanish"); }
   bool Moved() const { return player.transform().Position().x > 9.99f; }
+  // The rig's pivot turned behind the keeper (who faces +x at the target).
+  bool CameraTurned() const { return engine::WrapAngle(pivot.transform().EulerAngles().y) > 89; }
 };
 
 TEST_F(TeleportTest, FadeOutWritesUpToTheThresholdThenMoves) {
@@ -65,17 +71,16 @@ TEST_F(TeleportTest, FadeInFallsAndTurnsTheCameraAfterTwoTenths) {
   teleport.Teleport();
   RunFrames(4, kDt);
   ASSERT_TRUE(Moved());
-  EXPECT_EQ(cameraResets, 0);
+  EXPECT_FALSE(CameraTurned());
   RunFrames(1, kDt);
   EXPECT_NEAR(Vanish(), 1, 1e-5f) << "the fade-in starts from its own start value";
-  EXPECT_EQ(cameraResets, 0);
+  EXPECT_FALSE(CameraTurned());
   RunFrames(1, kDt);
-  EXPECT_EQ(cameraResets, 1);
+  EXPECT_TRUE(CameraTurned()) << "0.2 s of real time into the fade-in";
   EXPECT_NEAR(Vanish(), 0.4f, 1e-5f);
   bool visible = RunUntil(20, [&] { return !teleport.Vanished; }, kDt);
   EXPECT_TRUE(visible);
   EXPECT_GT(Vanish(), 0.1f) << "the last value written is short of the threshold";
-  EXPECT_EQ(cameraResets, 1);
 }
 
 TEST_F(TeleportTest, PausedGameStillRunsButTheAmountHolds) {
