@@ -122,7 +122,36 @@ void Tween::Kill(bool complete) {
   if (killed_) return;
   killed_ = true;
   playing_ = false;
+  for (const auto& child : children_) child->Kill();
+  children_.clear();
   Fire(onKill);
+}
+
+float Tween::FullDuration() const { return duration_ * static_cast<float>(loops > 0 ? loops : 1); }
+
+void Tween::RenderAt(float seconds) {
+  if (killed_) return;
+  EnsureStarted();
+  const float full = FullDuration();
+  seconds = std::clamp(seconds, 0.0f, full);
+  complete_ = false;
+  if (duration_ <= 0) {
+    completedLoops_ = 0;
+    position_ = 0;
+    complete_ = true;
+  } else {
+    const int lastLoop = loops > 0 ? loops - 1 : 0;
+    completedLoops_ = std::min(static_cast<int>(seconds / duration_), lastLoop);
+    position_ = seconds - static_cast<float>(completedLoops_) * duration_;
+  }
+  ApplyNow();
+}
+
+void Tween::Nest(std::shared_ptr<Tween> child) {
+  if (!child || child.get() == this) return;
+  child->nested_ = true;
+  child->playing_ = false;
+  children_.push_back(std::move(child));
 }
 
 void Tween::Goto(float seconds, bool andPlay) {
@@ -137,7 +166,7 @@ void Tween::Goto(float seconds, bool andPlay) {
 }
 
 void Tween::Step(float scaledDt, float unscaledDt) {
-  if (killed_ || !playing_) return;
+  if (killed_ || !playing_ || nested_) return;
   float dt = unscaledTime ? unscaledDt : scaledDt;
   if (delayLeft_ > 0) {
     delayLeft_ -= dt;

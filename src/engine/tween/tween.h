@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/tween/animation_curve.h"
@@ -65,6 +66,15 @@ class Tween {
   // One frame; the runner calls it with both clocks.
   void Step(float scaledDt, float unscaledDt);
 
+  // Sequences: the whole length with loops (one loop when endless), showing
+  // the value at `seconds` into it without callbacks, and ownership of the
+  // tweens a sequence drives (they are killed with it and not stepped alone).
+  float FullDuration() const;
+  void RenderAt(float seconds);
+  void SetDuration(float seconds) { duration_ = seconds < 0 ? 0 : seconds; }
+  void Nest(std::shared_ptr<Tween> child);
+  bool IsNested() const { return nested_; }
+
  private:
   void EnsureStarted();
   bool TargetGone();
@@ -89,6 +99,8 @@ class Tween {
   bool complete_ = false;
   bool killed_ = false;
   bool hasTarget_ = false;
+  bool nested_ = false;
+  std::vector<std::shared_ptr<Tween>> children_;
   const Object* target_ = nullptr;
   std::shared_ptr<ObjectAnchor> targetAnchor_;
 };
@@ -101,6 +113,7 @@ class TweenHandle {
   // The tween, or null once it has been killed and dropped.
   Tween* Get() const;
   bool IsActive() const;
+  std::shared_ptr<Tween> Lock() const { return tween_.lock(); }
   bool IsPlaying() const;
   bool IsComplete() const;
 
