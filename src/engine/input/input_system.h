@@ -13,6 +13,7 @@
 #include "engine/core/world_system.h"
 #include "engine/input/input_axis.h"
 #include "engine/input/key.h"
+#include "engine/input/pointer_raycast.h"
 #include "engine/input/pointer_tracker.h"
 #include "engine/input/press_states.h"
 #include "engine/input/touch_tracker.h"
@@ -51,6 +52,8 @@ class InputSystem : public WorldSystem {
   void PointerDown(Vector2 screenPosition) { pointer_.Down(screenPosition); }
   void PointerMove(Vector2 screenPosition) { pointer_.Move(screenPosition); }
   void PointerUp(Vector2 screenPosition) { pointer_.Up(screenPosition); }
+  // Presses reach the collider under the pointer along rays from `source`.
+  void SetScreenRaySource(ScreenRaySource source) { pointer_.SetHitTest(MakePointerRaycast(std::move(source))); }
   PointerTracker& Pointer() { return pointer_; }
   const PointerTracker& Pointer() const { return pointer_; }
 
