@@ -9,6 +9,8 @@
 #include "engine/ui/slider.h"
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
+#include "game/player/camera_manager.h"
+#include "game/scripting/instance_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -127,9 +129,13 @@ void AnimalDataManager::AdoptionComplete() {
 }
 
 // Services the adoption reaches through other subsystems.
-void AnimalDataManager::ShakeCamera() {}
+void AnimalDataManager::ShakeCamera() {
+  if (auto* cameras = CameraManager::Instance()) cameras->Shake();
+}
 
-void AnimalDataManager::SetFocus(bool) {}
+void AnimalDataManager::SetFocus(bool focus) {
+  if (auto* scene = InstanceManager::Instance()) scene->ControlsState(focus);
+}
 
 void AnimalDataManager::SendAnalytics(const std::string&) {}
 

@@ -9,6 +9,7 @@
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
+#include "game/player/player_teleport.h"
 #include "game/scripting/ui_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
@@ -59,6 +60,15 @@ void GameProgressManager::TeleportPlayer() {
   TeleportToTarget();
   SetActive(MapParent, false);
   SetActive(TeleportPanel, false);
+}
+
+void GameProgressManager::SetTeleportTarget(engine::Transform* target) {
+  PlayerTeleportControlller* teleport = PlayerTeleportControlller::Instance();
+  if (teleport && target) teleport->SetTarget(*target);
+}
+
+void GameProgressManager::TeleportToTarget() {
+  if (PlayerTeleportControlller* teleport = PlayerTeleportControlller::Instance()) teleport->Teleport();
 }
 
 void GameProgressManager::CheckMapTutorialComplete() {
@@ -112,8 +122,6 @@ void GameProgressManager::LoadScene(const std::string& name) {
 // manager and the cleaning activity to land in their subsystems.
 namespace game {
 
-void GameProgressManager::SetTeleportTarget(engine::Transform*) {}
-void GameProgressManager::TeleportToTarget() {}
 void GameProgressManager::PathActive(bool) {}
 void GameProgressManager::SetPathManagerTaregt(engine::GameObject*) {}
 void GameProgressManager::RestartPathSetAnimation() {}

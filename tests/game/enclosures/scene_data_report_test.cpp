@@ -1,0 +1,34 @@
+// Lists that must hold one entry per animal or per milestone are checked when
+// the scene is built, and the report names the object and the list.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "enclosure_fixture.h"
+
+namespace {
+
+using testing_support::EnclosureTest;
+
+TEST_F(EnclosureTest, TooFewSpawnPointsAreReportedByName) {
+  animals->gameObject().SetName("Lion");
+  animals->Animals.push_back(Animal("Kiara", "Female", 40));
+  animals->Adopt.emplace_back(Create("Adopt2").AddComponent<engine::Button>());
+  animals->AnimalAdopted.emplace_back(Create("Adopted2").AddComponent<engine::Image>());
+  animals->Price.emplace_back(Create("Price2").AddComponent<engine::Text>());
+  engine::LogCapture log;
+  engine::Scene* scene = world.Scenes().ActiveScene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_FALSE(animals->ValidateSceneData(*scene));
+  EXPECT_TRUE(log.Contains("AnimalDataManager 'Lion' has 2 spawn points for 3 animals"));
+  EXPECT_EQ(scene->DataErrorCount(), 1);
+}
+
+TEST_F(EnclosureTest, SoundAdoptionDataReportsNothing) {
+  engine::LogCapture log;
+  engine::Scene* scene = world.Scenes().ActiveScene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(animals->ValidateSceneData(*scene));
+  EXPECT_EQ(scene->DataErrorCount(), 0);
+}
+
+}  // namespace
