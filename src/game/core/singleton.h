@@ -4,6 +4,10 @@
 // it is never created again and Instance() returns nothing.
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <typeinfo>
@@ -54,10 +58,12 @@ class Singleton : public engine::Component {
 
  private:
   static std::string TypeName() {
-    std::string name = typeid(T).name();
-    // Mangled names end with the plain class name after its length digits.
-    std::size_t i = name.find_last_of("0123456789");
-    return i == std::string::npos ? name : name.substr(i + 1);
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 ? demangled.get() : typeid(T).name();
+    std::size_t colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
   }
 
   static inline engine::Ref<T> instance_;

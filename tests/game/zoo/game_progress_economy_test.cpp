@@ -143,7 +143,8 @@ TEST_F(Economy, UpgradesWhileARoutineWaitsStartMoreChains) {
   SetCash(100000);
   Build({2000, 5000, 10000, 20000}, 10, 1);
   gpm->Initialize();
-  world.Tick(kStep);
+  RunSeconds(0.2f);  // the start's own short routines are over; one chain waits
+  ASSERT_EQ(gpm->RunningRoutineCount(), 1u);
   gpm->UpgradeTicketingBooth();  // IncomeTime becomes 5 s, a second chain starts
   world.Tick(kStep);
   gpm->UpgradeTicketingBooth();  // a third chain
