@@ -1,0 +1,159 @@
+#include "app/runner/app_main.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "app/runner/frame_loop.h"
+#include "app/runner/frame_stats.h"
+#include "app/runner/frame_view.h"
+#include "app/runner/input_script.h"
+#include "app/runner/pointer_hit_test.h"
+#include "app/runner/script_player.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs/frame_commit.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/prefs/prefs_command.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
+
+std::optional<int> FramesToRun(const AppOptions& o) {
+  if (o.benchFrames) return o.benchFrames;
+  if (o.frames) return o.frames;
+  if (o.seconds) return std::max(1, static_cast<int>(std::lround(*o.seconds / kFrameStep)));
+  return std::nullopt;
+}
+
+std::string KnownScenes(const engine::SceneManager& scenes) {
+  std::string list;
+  for (const std::string& name : scenes.BuildOrder()) list += (list.empty() ? "" : ", ") + name;
+  return list.empty() ? "none" : list;
+}
+
+class Run {
+ public:
+  Run(const AppOptions& options, const AppEnvironment& env)
+      : options_(options), env_(env), out_(*env.out), err_(*env.err) {}
+
+  int Execute();
+
+ private:
+  bool SetUpWorld();
+  bool LoadScript();
+  bool OpenView();
+  int Finish(FrameLoop& loop);
+
+  const AppOptions& options_;
+  const AppEnvironment& env_;
+  std::ostream& out_;
+  std::ostream& err_;
+  engine::World world_;
+  std::string sceneName_;
+  std::unique_ptr<ScriptPlayer> script_;
+  std::unique_ptr<FrameView> view_;
+};
+
+bool Run::SetUpWorld() {
+  engine::InstallPreferenceFrameCommit(world_);
+  InstallPointerHitTest(world_.System<engine::InputSystem>());
+  if (options_.seed) engine::Random::Seed(*options_.seed);
+  if (env_.registerScenes) env_.registerScenes(world_.Scenes());
+  const auto& order = world_.Scenes().BuildOrder();
+  sceneName_ = options_.scene.empty() && !order.empty() ? order.front() : options_.scene;
+  if (!world_.Scenes().IsRegistered(sceneName_)) {
+    err_ << "zookeeper: unknown scene '" << sceneName_ << "' (scenes: " << KnownScenes(world_.Scenes())
+         << ")\n";
+    return false;
+  }
+  return true;
+}
+
+bool Run::LoadScript() {
+  if (options_.scriptPath.empty()) return true;
+  InputScript script = LoadInputScript(options_.scriptPath);
+  for (const ScriptError& e : script.errors)
+    err_ << options_.scriptPath << ":" << e.line << ": " << e.message << "\n";
+  if (!script.Ok()) return false;
+  script_ = std::make_unique<ScriptPlayer>(std::move(script.commands));
+  return true;
+}
+
+bool Run::OpenView() {
+  if (options_.headless) return true;
+  std::string error = "this build has no window";
+  if (env_.openView) view_ = env_.openView(options_, error);
+  if (view_) return true;
+  err_ << "zookeeper: " << error << "\n"
+       << "Play headless:   zookeeper --headless --scene NAME --seconds 60\n"
+       << "or under Xvfb:   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s \"-screen 0 1280x720x24\" "
+          "zookeeper --frames 600 --screenshot zoo.png\n";
+  return false;
+}
+
+int Run::Execute() {
+  if (!SetUpWorld() || !LoadScript()) return kUsageError;
+  if (!OpenView()) return kRunError;
+  FrameLoop loop(world_, {static_cast<float>(options_.size.width),
+                          static_cast<float>(options_.size.height)});
+  loop.SetView(view_.get());
+  loop.SetScript(script_.get());
+  loop.SetPaced(view_ && !options_.benchFrames);
+  // The scene loads at the end of this first frame; script time starts after it.
+  world_.Scenes().LoadScene(sceneName_);
+  world_.Tick(kFrameStep);
+  loop.Run(FramesToRun(options_), !options_.screenshotPath.empty());
+  return Finish(loop);
+}
+
+int Run::Finish(FrameLoop& loop) {
+  int code = 0;
+  if (!options_.screenshotPath.empty()) {
+    std::string error;
+    if (view_->WriteScreenshot(options_.screenshotPath, error)) {
+      out_ << "zookeeper: wrote " << options_.screenshotPath << "\n";
+    } else {
+      err_ << "zookeeper: screenshot not written: " << error << "\n";
+      code = kRunError;
+    }
+    loop.PresentHeld();
+  }
+  if (options_.benchFrames)
+    out_ << "zookeeper: " << FormatFrameStats(SummarizeFrameTimes(loop.FrameTimesMs())) << "\n";
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", loop.Time());
+  out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '" << sceneName_
+       << "'\n";
+  if (!engine::PreferenceStore::Current().Save()) {
+    err_ << "zookeeper: the preferences could not be saved to "
+         << engine::PreferenceStore::Current().Path().string() << "\n";
+    code = kRunError;
+  }
+  return code;
+}
+
+}  // namespace
+
+int AppMain(const std::vector<std::string>& args, const AppEnvironment& env) {
+  ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.Ok()) {
+    *env.err << "zookeeper: " << parsed.error << "\n";
+    return kUsageError;
+  }
+  const AppOptions& options = parsed.options;
+  if (options.help) {
+    *env.out << UsageText();
+    return 0;
+  }
+  if (options.prefsCommand) return engine::RunPrefsCommand(options.prefsArgs, *env.out, *env.err);
+  Run run(options, env);
+  return run.Execute();
+}
+
+}  // namespace app

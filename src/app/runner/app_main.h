@@ -1,0 +1,35 @@
+// AppMain: everything `zookeeper` does with its command line, minus the
+// concrete scenes and window, which main() hands in (tests hand in a tiny
+// scene and no window). Exit codes: 0 done, 1 the run failed (no display, no
+// GL, a screenshot not written), 2 bad usage (flag, size, scene or script).
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/runner/command_line.h"
+
+namespace engine {
+class SceneManager;
+}
+
+namespace app {
+
+class FrameView;
+
+// Opens the window, or returns null with one line in `error` saying why not.
+using ViewFactory = std::function<std::unique_ptr<FrameView>(const AppOptions&, std::string& error)>;
+
+struct AppEnvironment {
+  std::function<void(engine::SceneManager&)> registerScenes;
+  ViewFactory openView;  // empty: only headless runs work
+  std::ostream* out = nullptr;
+  std::ostream* err = nullptr;
+};
+
+int AppMain(const std::vector<std::string>& args, const AppEnvironment& env);
+
+}  // namespace app

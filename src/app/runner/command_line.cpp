@@ -1,0 +1,153 @@
+#include "app/runner/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParsePositiveInt(const std::string& text) {
+  auto value = ParseNumber<int>(text);
+  if (!value || *value <= 0) return std::nullopt;
+  return value;
+}
+
+// Each flag that takes a value reads it here; an empty result is accepted.
+using ValueFlag = std::function<std::string(AppOptions&, const std::string&)>;
+
+const std::map<std::string, ValueFlag>& ValueFlags() {
+  static const std::map<std::string, ValueFlag> flags = {
+      {"--scene", [](AppOptions& o, const std::string& v) { o.scene = v; return std::string(); }},
+      {"--script",
+       [](AppOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
+      {"--screenshot",
+       [](AppOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
+      {"--frames",
+       [](AppOptions& o, const std::string& v) {
+         o.frames = ParsePositiveInt(v);
+         return o.frames ? std::string() : "--frames wants a whole number above 0, not '" + v + "'";
+       }},
+      {"--bench-frames",
+       [](AppOptions& o, const std::string& v) {
+         o.benchFrames = ParsePositiveInt(v);
+         return o.benchFrames ? std::string()
+                              : "--bench-frames wants a whole number above 0, not '" + v + "'";
+       }},
+      {"--seconds",
+       [](AppOptions& o, const std::string& v) {
+         auto s = ParseNumber<double>(v);
+         if (!s || !std::isfinite(*s) || *s <= 0)
+           return "--seconds wants a number of seconds above 0, not '" + v + "'";
+         o.seconds = s;
+         return std::string();
+       }},
+      {"--seed",
+       [](AppOptions& o, const std::string& v) {
+         o.seed = ParseNumber<std::uint32_t>(v);
+         return o.seed ? std::string()
+                       : "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
+       }},
+      {"--size",
+       [](AppOptions& o, const std::string& v) {
+         auto size = ParseWindowSize(v);
+         if (!size)
+           return "--size wants WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxSide) +
+                  "), like 1280x720, not '" + v + "'";
+         o.size = *size;
+         return std::string();
+       }},
+  };
+  return flags;
+}
+
+std::string CheckCombination(const AppOptions& o) {
+  if (o.frames && o.seconds) return "give --frames or --seconds, not both";
+  if (o.benchFrames && (o.frames || o.seconds))
+    return "--bench-frames sets how many frames run; drop --frames and --seconds";
+  if (o.headless && !o.screenshotPath.empty())
+    return "--screenshot draws the window; it cannot be combined with --headless";
+  if (!o.screenshotPath.empty() && !o.frames && !o.seconds)
+    return "--screenshot needs --frames N (or --seconds S) to know when to take it";
+  if (o.headless && !o.frames && !o.seconds && !o.benchFrames)
+    return "--headless needs --frames N or --seconds S";
+  return {};
+}
+
+}  // namespace
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  auto w = ParsePositiveInt(text.substr(0, x));
+  auto h = ParsePositiveInt(text.substr(x + 1));
+  if (!w || !h || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+  return WindowSize{*w, *h};
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine result;
+  AppOptions& o = result.options;
+  if (!args.empty() && args[0] == "prefs") {
+    o.prefsCommand = true;
+    o.prefsArgs.assign(args.begin() + 1, args.end());
+    return result;
+  }
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      return result;
+    }
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    auto flag = ValueFlags().find(arg);
+    if (flag == ValueFlags().end()) {
+      result.error = "unknown option '" + arg + "' (zookeeper --help lists them)";
+      return result;
+    }
+    if (i + 1 >= args.size()) {
+      result.error = arg + " needs a value";
+      return result;
+    }
+    result.error = flag->second(o, args[++i]);
+    if (!result.Ok()) return result;
+  }
+  result.error = CheckCombination(o);
+  return result;
+}
+
+std::string UsageText() {
+  return "usage: zookeeper [options]\n"
+         "       zookeeper prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
+         "\n"
+         "  --headless          run without a window (needs --frames or --seconds)\n"
+         "  --scene NAME        start in this scene (default: the first one)\n"
+         "  --frames N          run N frames of 1/60 s, then exit\n"
+         "  --seconds S         run S seconds of game time, then exit\n"
+         "  --script FILE       play timed input lines from FILE (see README)\n"
+         "  --seed N            seed the game's random numbers\n"
+         "  --size WxH          window size in pixels (default 1280x720)\n"
+         "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
+         "  --bench-frames N    run N frames as fast as possible and report frame times\n"
+         "\n"
+         "Without a display, play headless or under Xvfb:\n"
+         "  xvfb-run -s \"-screen 0 1280x720x24\" zookeeper --frames 600 --screenshot zoo.png\n";
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The command line of `zookeeper`: what to run (a scene, for how long, with
+// which input script and seed), whether in a window or headless, and the
+// window's extras (size, screenshot, frame-time benchmark). `prefs ...` is a
+// command of its own and keeps its words for RunPrefsCommand.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct WindowSize {
+  int width = 1280;
+  int height = 720;
+};
+
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  std::string scene;  // empty: the first scene of the build order
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::string scriptPath;
+  std::optional<std::uint32_t> seed;
+  WindowSize size;
+  std::string screenshotPath;
+  std::optional<int> benchFrames;
+  bool prefsCommand = false;
+  std::vector<std::string> prefsArgs;
+};
+
+struct ParsedCommandLine {
+  AppOptions options;
+  std::string error;  // empty when the words made sense
+  bool Ok() const { return error.empty(); }
+};
+
+// `args` are the words after the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+// "WxH" with both sides whole numbers from 1 to 16384.
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
+std::string UsageText();
+
+}  // namespace app

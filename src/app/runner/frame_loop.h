@@ -1,0 +1,58 @@
+// FrameLoop: the one loop every run goes through, headless or windowed. Each
+// frame: window events (if a view), the script's input, World::Tick at the
+// fixed 1/60 s step, then drawing. Cameras are told the screen size first, so
+// layout and taps match what a window of that size would show.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class FrameView;
+class ScriptPlayer;
+
+inline constexpr float kFrameStep = 1.0f / 60.0f;
+
+class FrameLoop {
+ public:
+  FrameLoop(engine::World& world, engine::Vector2 screenSize) : world_(world), screenSize_(screenSize) {}
+
+  void SetView(FrameView* view) { view_ = view; }
+  void SetScript(ScriptPlayer* script) { script_ = script; }
+  // Unpaced frames run as fast as they can (headless, benchmarks).
+  void SetPaced(bool paced) { paced_ = paced; }
+
+  // Runs one frame; false when the window was closed instead.
+  bool RunFrame();
+  // Runs `frames` frames (forever when empty) or until the window closes;
+  // stops before presenting the last frame when `holdLastPresent` is set, so
+  // it can still be read back.
+  int Run(std::optional<int> frames, bool holdLastPresent = false);
+  void PresentHeld();
+
+  // Seconds of game time the next frame starts at, counted from the first.
+  double Time() const { return frame_ * static_cast<double>(kFrameStep); }
+  long FramesRun() const { return frame_; }
+  const std::vector<double>& FrameTimesMs() const { return frameTimesMs_; }
+
+ private:
+  void TellCamerasScreenSize();
+
+  engine::World& world_;
+  engine::Vector2 screenSize_;
+  FrameView* view_ = nullptr;
+  ScriptPlayer* script_ = nullptr;
+  bool paced_ = false;
+  bool holding_ = false;
+  long frame_ = 0;
+  std::vector<double> frameTimesMs_;
+};
+
+}  // namespace app

@@ -1,0 +1,149 @@
+#include "app/runner/input_script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/runner/key_names.h"
+
+namespace app {
+
+namespace {
+
+// Splits on spaces; "double quoted" words may hold spaces.
+std::optional<std::vector<std::string>> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '"') {
+      auto close = line.find('"', i + 1);
+      if (close == std::string::npos) return std::nullopt;
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    words.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+struct Verb {
+  ScriptAction action;
+  bool hasValue;     // a number after the name
+  bool hasDuration;  // "for S" at the end
+  const char* usage;
+};
+
+const std::map<std::string, Verb>& Verbs() {
+  static const std::map<std::string, Verb> verbs = {
+      {"press-button", {ScriptAction::PressUiButton, false, false, "press-button OBJECT"}},
+      {"hold-axis", {ScriptAction::HoldAxis, true, true, "hold-axis AXIS VALUE for SECONDS"}},
+      {"axis", {ScriptAction::SetAxis, true, false, "axis AXIS VALUE"}},
+      {"button", {ScriptAction::Button, false, false, "button NAME"}},
+      {"hold-button", {ScriptAction::HoldButton, false, true, "hold-button NAME for SECONDS"}},
+      {"key", {ScriptAction::Key, false, false, "key KEY"}},
+      {"hold-key", {ScriptAction::HoldKey, false, true, "hold-key KEY for SECONDS"}},
+      {"tap", {ScriptAction::Tap, false, false, "tap OBJECT"}},
+  };
+  return verbs;
+}
+
+// Fills `command` from the words after the verb; an error text otherwise.
+std::string ReadArguments(const Verb& verb, const std::vector<std::string>& args,
+                          ScriptCommand& command) {
+  std::size_t expected = 1 + (verb.hasValue ? 1 : 0) + (verb.hasDuration ? 2 : 0);
+  if (args.size() != expected) return std::string("expected '") + verb.usage + "'";
+  command.name = args[0];
+  if (command.name.empty()) return "an empty name";
+  std::size_t next = 1;
+  if (verb.hasValue) {
+    auto value = Number(args[next++]);
+    if (!value) return "'" + args[next - 1] + "' is not a number";
+    command.value = static_cast<float>(*value);
+  }
+  if (verb.hasDuration) {
+    if (args[next] != "for") return std::string("expected '") + verb.usage + "'";
+    auto seconds = Number(args[next + 1]);
+    if (!seconds || *seconds <= 0) return "'" + args[next + 1] + "' is not a duration above 0";
+    command.duration = *seconds;
+  }
+  if (command.action == ScriptAction::Key || command.action == ScriptAction::HoldKey) {
+    auto key = KeyFromName(command.name);
+    if (!key) return "unknown key '" + command.name + "'";
+    command.key = *key;
+  }
+  return {};
+}
+
+std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+  if (words.size() < 3 || words[0] != "at") return "expected 'at SECONDS ACTION ...'";
+  auto time = Number(words[1]);
+  if (!time || *time < 0) return "'" + words[1] + "' is not a time of 0 or more seconds";
+  command.time = *time;
+  auto verb = Verbs().find(words[2]);
+  if (verb == Verbs().end())
+    return "unknown action '" + words[2] +
+           "' (press-button, hold-axis, axis, button, hold-button, key, hold-key, tap)";
+  command.action = verb->second.action;
+  return ReadArguments(verb->second, {words.begin() + 3, words.end()}, command);
+}
+
+}  // namespace
+
+InputScript ParseInputScript(const std::string& text) {
+  InputScript script;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto words = Words(line);
+    if (!words) {
+      script.errors.push_back({number, "a quote that is not closed"});
+      continue;
+    }
+    if (words->empty() || (*words)[0].starts_with('#')) continue;
+    ScriptCommand command;
+    command.line = number;
+    std::string error = ParseLine(*words, command);
+    if (error.empty())
+      script.commands.push_back(command);
+    else
+      script.errors.push_back({number, error});
+  }
+  std::stable_sort(script.commands.begin(), script.commands.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
+  return script;
+}
+
+InputScript LoadInputScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    InputScript script;
+    script.errors.push_back({0, "cannot read the file"});
+    return script;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ParseInputScript(text.str());
+}
+
+}  // namespace app

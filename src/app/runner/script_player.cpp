@@ -1,0 +1,131 @@
+#include "app/runner/script_player.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+
+namespace app {
+
+namespace {
+
+using engine::Log;
+
+std::string Where(const ScriptCommand& command) {
+  return "Script line " + std::to_string(command.line) + ": ";
+}
+
+}  // namespace
+
+void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
+  // Releases first, so a press and a release of the same frame do not cancel.
+  for (auto it = releases_.begin(); it != releases_.end();) {
+    if (it->time <= time + 1e-9) {
+      End(world, it->command);
+      it = releases_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (next_ < commands_.size() && commands_[next_].time <= time + 1e-9)
+    Start(world, commands_[next_++], time);
+}
+
+void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, double time) {
+  auto& input = world.System<engine::InputSystem>();
+  // One-frame presses release before the next frame.
+  double until = time + command.duration;
+  bool releases = true;
+  switch (command.action) {
+    case ScriptAction::PressUiButton:
+      PressUiButton(world, command);
+      releases = false;
+      break;
+    case ScriptAction::HoldAxis:
+    case ScriptAction::SetAxis:
+      input.SetAxis(command.name, command.value);
+      releases = command.action == ScriptAction::HoldAxis;
+      break;
+    case ScriptAction::Button:
+    case ScriptAction::HoldButton:
+      input.PressButton(command.name);
+      break;
+    case ScriptAction::Key:
+    case ScriptAction::HoldKey:
+      input.SetKey(command.key, true);
+      break;
+    case ScriptAction::Tap:
+      releases = PointerDownOn(world, command);
+      break;
+  }
+  if (releases) releases_.push_back({until, command});
+}
+
+void ScriptPlayer::End(engine::World& world, const ScriptCommand& command) {
+  auto& input = world.System<engine::InputSystem>();
+  switch (command.action) {
+    case ScriptAction::HoldAxis:
+      input.SetAxis(command.name, 0);
+      break;
+    case ScriptAction::Button:
+    case ScriptAction::HoldButton:
+      input.ReleaseButton(command.name);
+      break;
+    case ScriptAction::Key:
+    case ScriptAction::HoldKey:
+      input.SetKey(command.key, false);
+      break;
+    case ScriptAction::Tap:
+      input.PointerUp(tapPoint_);
+      break;
+    case ScriptAction::PressUiButton:
+    case ScriptAction::SetAxis:
+      break;
+  }
+}
+
+void ScriptPlayer::PressUiButton(engine::World& world, const ScriptCommand& command) {
+  engine::GameObject* object = world.Find(command.name);
+  engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (!button) {
+    Log::Warning(Where(command) + "no active button named '" + command.name + "'");
+    return;
+  }
+  if (button->Click())
+    Log::Info(Where(command) + "pressed " + command.name);
+  else
+    Log::Warning(Where(command) + "button '" + command.name + "' cannot be pressed now");
+}
+
+// The pointer goes down where the object shows on screen, so whatever the
+// player would hit there (the object or something in front of it) takes it.
+bool ScriptPlayer::PointerDownOn(engine::World& world, const ScriptCommand& command) {
+  engine::GameObject* object = world.Find(command.name);
+  if (!object) {
+    Log::Warning(Where(command) + "no active object named '" + command.name + "' to tap");
+    return false;
+  }
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) {
+    Log::Warning(Where(command) + "no main camera to tap '" + command.name + "' through");
+    return false;
+  }
+  engine::Vector3 target = object->transform().Position();
+  if (auto* collider = object->GetComponent<engine::Collider>()) target = collider->GetBounds().center;
+  engine::Vector3 screen = camera->WorldToScreenPoint(target);
+  if (screen.z <= 0) {
+    Log::Warning(Where(command) + "'" + command.name + "' is behind the camera");
+    return false;
+  }
+  tapPoint_ = {screen.x, screen.y};
+  world.System<engine::InputSystem>().PointerDown(tapPoint_);
+  Log::Info(Where(command) + "tap " + command.name);
+  return true;
+}
+
+}  // namespace app
