@@ -89,7 +89,7 @@ void GameProgressManager::ChapterSet() {
       if (ObjectivesManager* objectives = chapter->Objectives()) objectives->ReloadThis();
       ActivateHUD(i);
       ActivateMapButton(i);
-      return;
+      break;
     }
   }
   SetActive(ObjectiveCompletePanel, true);

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(TenAndElevenTaps, CrateTapCount,
 TEST_F(CrateTapGameTest, OpeningSpawnsTheMaleModelAtTheRevealAndMovesItHomeOnContinue) {
   prefs.SetInt(game::keys::kVezozur, 50);
   ChooseAndStartTapping(0);
-  for (int i = 0; i < 10; ++i) animals->TapBoxButton->Click();
+  for (int i = 0; i < 11; ++i) animals->TapBoxButton->Click();
   RunFrames(2);
   ASSERT_TRUE(Adopted(0));
   engine::GameObject* spawned = animals->SpawnedAnimal();
@@ -61,7 +61,7 @@ TEST_F(CrateTapGameTest, FirstAdoptionEventsFireOnceAndLowerCaseMaleGetsTheFemal
   animals->Animals[1] = Animal("Kovu", "male", 30);
   for (int index : {0, 1}) {
     ChooseAndStartTapping(index);
-    for (int i = 0; i < 10; ++i) animals->TapBoxButton->Click();
+    for (int i = 0; i < 11; ++i) animals->TapBoxButton->Click();
     RunFrames(2);
     animals->AdoptionCompleteContinueButton->Click();
   }

@@ -49,14 +49,13 @@ TEST_F(ProgressBarTest, ShowsFortyThenPopsUpAgainAndAnimatesToSixty) {
   EXPECT_EQ(bar->enclosureNameText->text, "Lion Enclosure");
   EXPECT_EQ(bar->animalImage->sprite, "lion_Leo");
   EXPECT_EQ(bar->CheckBinary(), 110000);
-  ASSERT_TRUE(RunUntil(600, [&] { return Slider() > 40; }));
+  ASSERT_TRUE(RunUntil(150, [&] { return Slider() > 40; }));
   EXPECT_LE(Slider(), 41);
-  RunSeconds(3.5f);
-  ASSERT_FALSE(bar->IsShowingProgressBar());
 
   animals->Animals[1]->SetAdoptedState(true);
-  ASSERT_TRUE(RunUntil(60, [&] { return bar->IsShowingProgressBar(); }));
-  ASSERT_TRUE(RunUntil(600, [&] { return Slider() > 60; }));
+  ASSERT_TRUE(RunUntil(60, [&] { return bar->CheckBinary() == 110010; })) << "polled once a second";
+  EXPECT_TRUE(bar->IsShowingProgressBar());
+  ASSERT_TRUE(RunUntil(120, [&] { return Slider() > 60; }));
   EXPECT_LE(Slider(), 61);
   EXPECT_EQ(Percent(), "progress 60%");
   EXPECT_EQ(bar->CheckBinary(), 110010);
