@@ -6,6 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/camera_registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
@@ -23,9 +24,17 @@ float SafeDepth(float z) {
 }  // namespace
 
 Camera* Camera::Main() {
-  for (Camera* c : World::Get().FindObjectsOfType<Camera>())
-    if (c->Enabled() && c->gameObject().CompareTag("MainCamera")) return c;
+  auto* registry = World::Get().FindSystem<CameraRegistry>();
+  if (!registry) return nullptr;
+  for (Camera* c : registry->cameras)
+    if (c->gameObject().CompareTag("MainCamera")) return c;
   return nullptr;
+}
+
+void Camera::OnEnable() { gameObject().world().System<CameraRegistry>().cameras.push_back(this); }
+
+void Camera::OnDisable() {
+  CameraRegistry::Remove(gameObject().world().System<CameraRegistry>().cameras, this);
 }
 
 void Camera::SetPixelSize(Vector2 size) {
@@ -101,8 +110,10 @@ bool Camera::Sees(const Bounds& b) const {
 }
 
 bool Camera::AnyCameraSees(const Bounds& bounds) {
-  for (Camera* c : World::Get().FindObjectsOfType<Camera>())
-    if (c->Enabled() && c->Sees(bounds)) return true;
+  auto* registry = World::Get().FindSystem<CameraRegistry>();
+  if (!registry) return false;
+  for (Camera* c : registry->cameras)
+    if (c->Sees(bounds)) return true;
   return false;
 }
 

@@ -44,6 +44,9 @@ class Camera : public Component {
   // Whether any enabled camera on an active object sees the box.
   static bool AnyCameraSees(const Bounds& bounds);
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The matrices the renderer uses (OpenGL clip space; the view flips Z).
   Matrix4 ViewMatrix() const;
   Matrix4 ProjectionMatrix() const;

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_director.h"
 
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_registry.h"
 #include "engine/camera/impulse_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
@@ -11,8 +12,9 @@ namespace engine {
 
 VirtualCamera* CameraDirector::PickLive() const {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : gameObject().world().FindObjectsOfType<VirtualCamera>()) {
-    if (!v->IsCandidate()) continue;
+  auto* registry = gameObject().world().FindSystem<CameraRegistry>();
+  if (!registry) return nullptr;
+  for (VirtualCamera* v : registry->virtualCameras) {
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->ActivationStamp() > best->ActivationStamp()))
       best = v;

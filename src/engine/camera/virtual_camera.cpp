@@ -1,6 +1,8 @@
 #include "engine/camera/virtual_camera.h"
 
+#include "engine/camera/camera_registry.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -10,7 +12,14 @@ std::uint64_t nextActivation = 0;
 
 }  // namespace
 
-void VirtualCamera::OnEnable() { activationStamp_ = ++nextActivation; }
+void VirtualCamera::OnEnable() {
+  activationStamp_ = ++nextActivation;
+  gameObject().world().System<CameraRegistry>().virtualCameras.push_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+  CameraRegistry::Remove(gameObject().world().System<CameraRegistry>().virtualCameras, this);
+}
 
 Vector3 VirtualCamera::BodyPosition() const {
   const Transform& target = *follow;

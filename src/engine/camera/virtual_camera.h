@@ -36,6 +36,7 @@ class VirtualCamera : public Component {
   const CameraState& State() const { return state_; }
 
   void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   // Where the shot stands before aiming; the orbit camera puts it on its orbit.
