@@ -1,5 +1,7 @@
 #include "engine/fx/renderer.h"
 
+#include "engine/fx/shader.h"
+
 namespace engine {
 
 const MaterialPtr& Renderer::SharedMaterial() const {
@@ -29,6 +31,18 @@ Material& Renderer::OwnMaterial() {
     ownsFirst_ = true;
   }
   return *materials_.front();
+}
+
+float Renderer::ResolvedFloat(PropertyId id) const {
+  if (block_.HasFloat(id)) return block_.GetFloat(id);
+  if (const MaterialPtr& m = SharedMaterial(); m && m->Properties().HasFloat(id)) return m->GetFloat(id);
+  return Shader::GetGlobalFloat(id);
+}
+
+Color Renderer::ResolvedColor(PropertyId id, Color fallback) const {
+  if (block_.HasColor(id)) return block_.GetColor(id);
+  if (const MaterialPtr& m = SharedMaterial(); m && m->Properties().HasColor(id)) return m->GetColor(id);
+  return fallback;
 }
 
 }  // namespace engine

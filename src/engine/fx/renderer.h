@@ -32,6 +32,11 @@ class Renderer : public Component {
   const MaterialPropertyBlock& PropertyBlock() const { return block_; }
   bool HasPropertyBlock() const { return !block_.IsEmpty(); }
 
+  // What the renderer draws with: the property block's value, else the first
+  // material's, else the global shader value (0 / the fallback when none).
+  float ResolvedFloat(PropertyId id) const;
+  Color ResolvedColor(PropertyId id, Color fallback = {1, 1, 1, 1}) const;
+
   // The world-space box the renderer covers.
   virtual Bounds WorldBounds() const = 0;
 

@@ -8,9 +8,13 @@
 
 namespace engine {
 
+enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
 class Slider : public Selectable {
  public:
   SceneEvent<float> onValueChanged;
+  // Which way the bar fills, for drawing and for dragging with the pointer.
+  SliderDirection direction = SliderDirection::LeftToRight;
 
   float MinValue() const { return min_; }
   float MaxValue() const { return max_; }

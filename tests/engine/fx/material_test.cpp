@@ -45,6 +45,23 @@ TEST_F(MaterialTest, PropertyBlockOverrides) {
   EXPECT_FLOAT_EQ(r->PropertyBlock().GetColor("_Albedo").a, 0.4f);
 }
 
+// A renderer draws with its block's value, else its material's, else the global one.
+TEST_F(MaterialTest, ResolvedValuesPreferTheClosest) {
+  auto mat = Material::Create("Keeper", {0.2f, 0.4f, 0.6f, 1});
+  auto* r = Create("Body").AddComponent<MeshRenderer>();
+  r->SetSharedMaterial(mat);
+  engine::Shader::SetGlobalFloat("PlayerHeight", 3);
+  EXPECT_FLOAT_EQ(r->ResolvedFloat("PlayerHeight"), 3);
+  mat->SetFloat("_Vanish", 0.25f);
+  EXPECT_FLOAT_EQ(r->ResolvedFloat("_Vanish"), 0.25f);
+  engine::MaterialPropertyBlock block;
+  block.SetFloat("_Vanish", 1);
+  r->SetPropertyBlock(block);
+  EXPECT_FLOAT_EQ(r->ResolvedFloat("_Vanish"), 1);
+  EXPECT_FLOAT_EQ(r->ResolvedColor("_Color").b, 0.6f);
+  EXPECT_FLOAT_EQ(r->ResolvedColor("_EmissionColor", {0, 0, 0, 0}).a, 0);
+}
+
 // Textures sit in named slots; a missing slot reads as none.
 TEST_F(MaterialTest, TexturesBySlot) {
   auto mat = Material::Create("Rig");
