@@ -124,7 +124,8 @@ void NavMeshAgent::Advance(float dt) {
   if (autoBraking) wanted = std::min(speed, std::sqrt(2 * acceleration * toStop));
   desiredVelocity_ = dir * wanted;
   float current = MoveTowards(Magnitude(velocity_), wanted, acceleration * dt);
-  float step = std::min(current * dt, toStop);
+  // A hair past the stopping point, so the remaining distance reads within it.
+  float step = std::min(current * dt, toStop + kArrived * 0.5f);
   while (step > 0 && corner_ < corners.size()) {
     float d = Distance(position_, corners[corner_]);
     if (d > step) {

@@ -14,7 +14,7 @@ struct NavMeshBuildSettings {
   float agentHeight = 2.0f;
   float agentClimb = 0.4f;      // highest step
   float agentSlope = 45.0f;     // steepest walkable slope, degrees
-  float cellSize = 0.2f;        // horizontal voxel size
+  float cellSize = 0.3f;        // horizontal voxel size (0.2 doubles the bake time)
   float cellHeight = 0.1f;      // vertical voxel size
   float minRegionArea = 2.0f;   // smaller islands (square metres) are dropped
   LayerMask layers = LayerMask::Everything();

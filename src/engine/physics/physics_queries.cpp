@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_world_impl.h"
+#include "engine/physics/ray_shape.h"
 
 namespace engine {
 
@@ -41,35 +42,60 @@ RaycastHit MakeHit(Vector3 from, Vector3 to, float fraction, Vector3 normal, Col
   return hit;
 }
 
-struct RayCallback final : btCollisionWorld::RayResultCallback {
-  QueryFilter filter;
-  Vector3 from, to;
-  bool collectAll = false;
-  bool found = false;
-  RaycastHit best;
-  std::vector<RaycastHit> all;
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.MayHit(proxy); }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = ResolveCollider(r.m_collisionObject, child);
-    if (!filter.Accepts(c)) return m_closestHitFraction;
-    btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    RaycastHit hit = MakeHit(from, to, r.m_hitFraction, FromBt(n), c);
-    if (collectAll) {
-      all.push_back(hit);
-      return m_closestHitFraction;
+// Broadphase leaves the ray passes through; the shapes are tested after.
+struct RayCandidates final : btBroadphaseRayCallback {
+  std::vector<const btCollisionObject*>& found;
+  RayCandidates(std::vector<const btCollisionObject*>& scratch, const btVector3& from,
+                const btVector3& to)
+      : found(scratch) {
+    found.clear();
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
     }
-    if (!found || r.m_hitFraction < m_closestHitFraction) {
-      found = true;
-      best = hit;
-      m_closestHitFraction = r.m_hitFraction;
-      m_collisionObject = r.m_collisionObject;
-    }
-    return m_closestHitFraction;
+    m_lambda_max = dir.dot(to - from);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
   }
 };
+
+// Calls `onHit` for every accepted collider the ray enters, in no order.
+template <class OnHit>
+void RayHits(PhysicsWorld::Impl& impl, const QueryFilter& filter, Vector3 origin, Vector3 end,
+             OnHit&& onHit) {
+  Vector3 dir = Normalized(end - origin);
+  float length = Distance(origin, end);
+  RayCandidates candidates(impl.rayScratch, ToBt(origin), ToBt(end));
+  impl.broadphase->rayTest(ToBt(origin), ToBt(end), candidates);
+  auto test = [&](Collider* c, const ColliderShape& shape) {
+    RayShapeHit h;
+    if (!filter.Accepts(c) || !RayShape(shape, origin, dir, length, h)) return;
+    RaycastHit hit;
+    hit.point = origin + dir * h.distance;
+    hit.normal = h.normal;
+    hit.distance = h.distance;
+    hit.collider = c;
+    onHit(hit);
+  };
+  for (const btCollisionObject* o : candidates.found) {
+    auto* tag = static_cast<const ObjectTag*>(o->getUserPointer());
+    if (!tag) continue;
+    if (tag->collider) {
+      test(tag->collider->owner, tag->collider->built);
+      continue;
+    }
+    for (ColliderProxy* child : tag->body->children) {
+      ColliderShape shape = child->built;
+      btTransform pose = o->getWorldTransform() * child->localToBody;
+      shape.position = FromBt(pose.getOrigin());
+      shape.rotation = FromBt(pose.getRotation());
+      test(child->owner, shape);
+    }
+  }
+}
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
   QueryFilter filter;
@@ -134,13 +160,14 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   Vector3 end;
   if (!RayEnd(origin, direction, maxDistance, end)) return false;
   impl_->Refresh();
-  RayCallback cb;
-  cb.filter = {mask, impl_->SeesTriggers(triggers)};
-  cb.from = origin;
-  cb.to = end;
-  impl_->world->rayTest(ToBt(origin), ToBt(end), cb);
-  if (cb.found && hit) *hit = cb.best;
-  return cb.found;
+  bool found = false;
+  RaycastHit nearest;
+  RayHits(*impl_, {mask, impl_->SeesTriggers(triggers)}, origin, end, [&](const RaycastHit& h) {
+    if (!found || h.distance < nearest.distance) nearest = h;
+    found = true;
+  });
+  if (found && hit) *hit = nearest;
+  return found;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction,
@@ -149,15 +176,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   Vector3 end;
   if (!RayEnd(origin, direction, maxDistance, end)) return {};
   impl_->Refresh();
-  RayCallback cb;
-  cb.filter = {mask, impl_->SeesTriggers(triggers)};
-  cb.from = origin;
-  cb.to = end;
-  cb.collectAll = true;
-  impl_->world->rayTest(ToBt(origin), ToBt(end), cb);
-  std::sort(cb.all.begin(), cb.all.end(),
+  std::vector<RaycastHit> hits;
+  RayHits(*impl_, {mask, impl_->SeesTriggers(triggers)}, origin, end,
+          [&](const RaycastHit& h) { hits.push_back(h); });
+  std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return cb.all;
+  return hits;
 }
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit* hit,

@@ -57,10 +57,26 @@ PhysicsWorld::Impl::~Impl() {
   }
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
-PhysicsWorld::~PhysicsWorld() = default;
+namespace {
+// Queries come by the hundred per frame; the system lookup is remembered.
+World* cachedWorld = nullptr;
+PhysicsWorld* cachedPhysics = nullptr;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Current() { return World::Get().System<PhysicsWorld>(); }
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  if (cachedPhysics == this) cachedWorld = nullptr, cachedPhysics = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+  World& world = World::Get();
+  if (&world != cachedWorld) {
+    cachedPhysics = &world.System<PhysicsWorld>();
+    cachedWorld = &world;
+  }
+  return *cachedPhysics;
+}
 
 void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
 

@@ -137,6 +137,7 @@ struct PhysicsWorld::Impl {
   bool structureDirty = false;
   bool refilter = false;
   long syncedFrame = -1;
+  std::vector<const btCollisionObject*> rayScratch;  // reused by every ray cast
 
   void Remove(Collider& collider);
 

@@ -41,7 +41,8 @@ TEST_F(AgentTest, WalksAroundTheWallAndStopsWithinStoppingDistance) {
     return agent->RemainingDistance() <= agent->stoppingDistance &&
            agent->Velocity() == engine::Vectors::zero;
   });
-  ASSERT_TRUE(arrived);
+  ASSERT_TRUE(arrived) << Where().x << " " << Where().z << " left " << agent->RemainingDistance()
+                       << " v " << engine::Magnitude(agent->Velocity());
   EXPECT_NEAR(engine::Distance(Where(), {5, 0, -5}), 1, 0.05f);
   EXPECT_EQ(agent->PathStatus(), engine::NavMeshPathStatus::PathComplete);
   EXPECT_FALSE(enteredWall);

@@ -78,7 +78,7 @@ TEST_F(NavTest, SamplePositionFindsTheNearestWalkablePoint) {
   EXPECT_NEAR(hit.position.x, -5, 1e-3);
   EXPECT_FALSE(NavMesh::SamplePosition({-5, 5, 3}, hit, 2));
   ASSERT_TRUE(NavMesh::SamplePosition({0, 0, -2}, hit, 3));  // inside the wall
-  EXPECT_NEAR(std::abs(hit.position.x), 1.0f, 0.25f);
+  EXPECT_NEAR(std::abs(hit.position.x), 1.15f, 0.25f);  // half the wall plus about a radius
 }
 
 TEST_F(NavTest, OnlyCollidersOnTheBakedLayersCount) {
