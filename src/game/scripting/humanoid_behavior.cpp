@@ -1,5 +1,6 @@
 #include "game/scripting/humanoid_behavior.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/animation_event_triggers.h"
@@ -15,7 +16,10 @@ void HumanoidBehavior::SetAnimationTriggers(AnimationEventTriggers* triggers) {
   animationTriggers_ = triggers;
 }
 
-void HumanoidBehavior::Init() { SetDefaultState(); }
+void HumanoidBehavior::Init() {
+  m_Animator = GetComponent<engine::Animator>();
+  SetDefaultState();
+}
 
 void HumanoidBehavior::SetDefaultState() {
   if (DefaultAction) DefaultAction->SetAction();
@@ -24,9 +28,16 @@ void HumanoidBehavior::SetDefaultState() {
 void HumanoidBehavior::SetAction(const std::string& action, ActionTrigger* trigger) {
   currentTrigger_ = trigger;
   ActionPerforming = action;
+  if (!m_Animator) return;
+  m_Animator->CrossFadeInFixedTime(action, 0.1f);
+  m_Animator->SetBool("Action", true);
 }
 
-void HumanoidBehavior::StopAction() {}
+void HumanoidBehavior::StopAction() {
+  if (!m_Animator) return;
+  m_Animator->SetBool("Action", false);
+  m_Animator->CrossFadeInFixedTime("None", 0.1f);
+}
 
 void HumanoidBehavior::ActionEvents(const std::string& str) {
   if (animationTriggers_) animationTriggers_->EventTrigger(str);

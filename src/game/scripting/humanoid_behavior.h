@@ -7,6 +7,10 @@
 
 #include "engine/core/component.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 class ActionTrigger;
@@ -17,6 +21,7 @@ class HumanoidBehavior : public engine::Component {
   std::string CharacterName;
   engine::Ref<ActionTrigger> DefaultAction;
   std::string ActionPerforming;
+  engine::Ref<engine::Animator> m_Animator;
 
   void Start() override { Init(); }
 

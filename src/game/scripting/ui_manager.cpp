@@ -1,5 +1,6 @@
 #include "game/scripting/ui_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
 #include "engine/tween/tween_animation.h"
@@ -73,7 +74,10 @@ void UIManager::Resume() {
 
 void UIManager::TimelineCanvasHandle(bool State) { SetActive(TimelineCanvas, State); }
 
-void UIManager::PressButton() {}
+void UIManager::PressButton() {
+  if (!ButtonSound) return;
+  if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(ButtonSound);
+}
 
 void UIManager::AddUpdate() {
   GameManager::AddTick(engine::Callback<void()>(this, &UIManager::TickUpdate));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_manager.h"
 #include "game/core/instance.h"
@@ -44,6 +45,7 @@ class UIManager : public engine::Component,
   engine::Ref<engine::GameObject> MissionCompletePanel;
   engine::Ref<engine::GameObject> MissionFailedPanel;
   engine::Ref<engine::GameObject> PausePanel;
+  engine::AudioClipPtr ButtonSound;
   engine::Ref<engine::Button> SkipLevelBtn;
   engine::Ref<engine::Button> NextLevelBtn;
   engine::Ref<engine::Button> RandomLevelBtn;

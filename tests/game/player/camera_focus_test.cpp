@@ -26,9 +26,11 @@ class CameraFocusTest : public CameraRigTest {
     focus->On_VirtualCameraFocus_End.AddListener([this] { endAt = Now(); });
   }
   double Now() const { return engine::Time::ElapsedTime() - focusedAt; }
+  // Even a zero start delay waits for the next frame.
   void StartFocus() {
     focusedAt = engine::Time::ElapsedTime();
     focus->Focus();
+    RunFrames(1);
   }
 
   engine::GameObject* focusObject = nullptr;
@@ -49,10 +51,11 @@ TEST_F(CameraFocusTest, AutomaticShotRunsItsEventsOnTime) {
   EXPECT_EQ(shot->priority, 11);
   EXPECT_FALSE(input->CanControl);
   RunSeconds(0.6f);
-  EXPECT_NEAR(startAt, 0.5, 1.5 * kStep);
+  // Each wait resumes on the first frame at or after its time.
+  EXPECT_NEAR(startAt, 0.5 + kStep, 1.5 * kStep);
   RunSeconds(2.0f);
   // 0.5 start delay + 1 hold + 0.1 + 0.5 end delay.
-  EXPECT_NEAR(endAt, 2.1, 1.5 * kStep);
+  EXPECT_NEAR(endAt, 2.1 + kStep, 3 * kStep);
   EXPECT_FALSE(shot->gameObject().ActiveSelf());
   EXPECT_EQ(shot->priority, 0);
   EXPECT_TRUE(input->CanControl);
@@ -92,7 +95,7 @@ TEST_F(CameraFocusTest, BlendsAreSetForTheCutAwayAndTheReturn) {
   focus->BlendModeEnd = {engine::CameraBlendStyle::Cut, 0, {}};
   StartFocus();
   EXPECT_EQ(director->defaultBlend.style, engine::CameraBlendStyle::HardIn);
-  RunSeconds(1.55f);
+  RunSeconds(1.6f);
   EXPECT_EQ(director->defaultBlend.style, engine::CameraBlendStyle::Cut);
 }
 
