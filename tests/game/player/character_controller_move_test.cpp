@@ -130,7 +130,10 @@ TEST_F(CharacterMoveTest, HoveringStateIsStoredAndSwapsCamerasWithMovement) {
   CharacterController& c = Keeper();
   auto* driver = c.gameObject().AddComponent<MoveDriver>();
   driver->move = {0, 0, 1};
-  RunFrames(1);
+  RunFrames(1);  // the scene start puts the rig into its walking state
+  walking.SetActive(true);
+  hovering.SetActive(true);
+  RunFrames(2);
   EXPECT_TRUE(walking.ActiveSelf() && hovering.ActiveSelf()) << "only while hovering";
   c.SetHoveringState(true);
   EXPECT_EQ(prefs.GetInt("Hovering"), 1);

@@ -11,13 +11,15 @@
 #include "game/player/camera_manager.h"
 #include "game/player/player_teleport.h"
 #include "game/player/vanish_effect.h"
-#include "support/world_fixture.h"
+#include "engine/anim/animator.h"
+#include "game/core/game_manager.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 using game::PlayerTeleportControlller;
 
-class TeleportTest : public testing_support::WorldTest {
+class TeleportTest : public testing_support::GameTest {
  protected:
   static constexpr float kDt = 0.1f;  // EffectSpeed 5 x 0.1 s = 0.5 per step
   engine::GameObject& player = Create("Player");
@@ -34,6 +36,8 @@ class TeleportTest : public testing_support::WorldTest {
     teleport.VisibleData = {1, 0.1f, -0.2f};
     teleport.PlayerMaterialsFemale = {female};
     teleport.PlayerMaterialsMale = {male};
+    // The rig turns behind GameManager's player.
+    Create("GameManager").AddComponent<game::GameManager>()->Player = player.AddComponent<engine::Animator>();
     auto* rig = Create("CameraRig").AddComponent<game::CameraManager>();
     rig->InitFromGameManager = false;
     rig->FollowTarget = &pivot.transform();
