@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/widget_group.h"
 
 namespace engine {
@@ -32,12 +33,12 @@ struct Walk {
   const std::function<void(const WidgetView&)>& visit;
 
   void Node(GameObject& go, Rect2 parentLocal, Affine2 parentMap, float alpha, bool interactable,
-            bool blocks, int depth) const {
+            bool blocks, int depth, const Rect2* placed = nullptr) const {
     Rect2 local = parentLocal;
     Affine2 map = parentMap;
     if (depth > 0) {
       if (const UiRect* r = go.GetComponent<UiRect>()) {
-        local = r->RectIn(parentLocal);
+        local = placed ? *placed : r->RectIn(parentLocal);
         const Vector2 pivot = local.min + local.Size() * r->pivot;
         const Vector3 s = go.transform().LocalScale();
         map = parentMap.ScaledAbout(pivot, {s.x, s.y});
@@ -65,9 +66,29 @@ struct Walk {
     view.blocksRaycasts = blocks;
     view.depth = depth;
     visit(view);
-    for (Transform* child : go.transform().Children())
-      if (child->gameObject().ActiveSelf())
-        Node(child->gameObject(), local, map, alpha, interactable, blocks, depth + 1);
+    const LayoutGroup* layout = go.GetComponent<LayoutGroup>();
+    if (layout && !layout->Enabled()) layout = nullptr;
+    std::vector<Rect2> slots;
+    if (layout) slots = Arrange(*layout, go, local);
+    std::size_t slot = 0;
+    for (Transform* child : go.transform().Children()) {
+      GameObject& c = child->gameObject();
+      if (!c.ActiveSelf()) continue;
+      const bool laidOut = layout && c.GetComponent<UiRect>();
+      const Rect2* slotRect = laidOut ? &slots[slot++] : nullptr;
+      Node(c, local, map, alpha, interactable, blocks, depth + 1, slotRect);
+    }
+  }
+
+  // Slots for the active children with a UiRect, in sibling order.
+  static std::vector<Rect2> Arrange(const LayoutGroup& layout, const GameObject& go, const Rect2& area) {
+    std::vector<Vector2> sizes;
+    for (Transform* child : go.transform().Children()) {
+      const GameObject& c = child->gameObject();
+      if (!c.ActiveSelf()) continue;
+      if (const UiRect* r = c.GetComponent<UiRect>()) sizes.push_back(r->sizeDelta);
+    }
+    return layout.Arrange(area, sizes);
   }
 };
 

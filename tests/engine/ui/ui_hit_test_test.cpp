@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/ui_hit_test.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/widget_group.h"
@@ -117,6 +118,44 @@ TEST_F(UiHitTestTest, GroupsAndInactiveObjects) {
   EXPECT_EQ(hits.ButtonAt({480, 270}), back);
   back->gameObject().SetActive(false);
   EXPECT_EQ(hits.ButtonAt({480, 270}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A vertical list stacks its active children from the top inside the padding;
+// an inactive child leaves no gap.
+TEST_F(UiHitTestTest, VerticalListStacksChildren) {
+  auto& list = Widget("Shop", {960, 540}, {400, 1000});  // canvas units; left 760, top 1040
+  auto* layout = list.AddComponent<engine::LayoutGroup>();
+  layout->padding.top = 20;
+  layout->padding.left = 10;
+  layout->spacing = 10;
+  auto& a = Widget("Item0", {0, 0}, {300, 100}, &list);
+  auto& hidden = Widget("Item1", {0, 0}, {300, 100}, &list);
+  auto& c = Widget("Item2", {0, 0}, {300, 50}, &list);
+  hidden.SetActive(false);
+  const engine::UiLayout layoutWalk(world, screen);
+  const Rect2 ra = layoutWalk.ScreenRect(a);
+  const Rect2 rc = layoutWalk.ScreenRect(c);
+  EXPECT_FLOAT_EQ(ra.min.x, (760 + 10) * 0.5f);
+  EXPECT_FLOAT_EQ(ra.max.y, (1040 - 20) * 0.5f);
+  EXPECT_FLOAT_EQ(rc.max.y, (1040 - 20 - 100 - 10) * 0.5f);
+  EXPECT_FLOAT_EQ(rc.min.y, (1040 - 20 - 100 - 10 - 50) * 0.5f);
+}
+
+// A grid fills rows of as many cells as fit, then wraps.
+TEST(LayoutGroupTest, GridWraps) {
+  engine::LayoutGroup grid;
+  grid.kind = engine::LayoutKind::Grid;
+  grid.cellSize = {100, 50};
+  grid.gridSpacing = {10, 5};
+  const auto slots = grid.Arrange({{0, 0}, {330, 200}}, std::vector<Vector2>(4, Vector2{1, 1}));
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_FLOAT_EQ(slots[2].min.x, 220);
+  EXPECT_FLOAT_EQ(slots[3].min.x, 0);
+  EXPECT_FLOAT_EQ(slots[3].max.y, 200 - 55);
 }
 
 }  // namespace
