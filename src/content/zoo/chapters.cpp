@@ -5,6 +5,7 @@
 
 #include "content/ui_kit.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/scripting/event_triggers.h"
@@ -63,6 +64,13 @@ SharedObjectiveWidgets BuildObjectiveWidgets(Scene& scene, game::GameProgressMan
   GameObject& popup = MakePanel(scene, canvas, "ObjectiveCompletePopup", {0.5f, 0.8f}, {0, 0}, {520, 90},
                                 {0.2f, 0.6f, 0.25f, 0.95f});
   MakeLabel(scene, popup, "PopupText", "OBJECTIVE COMPLETE", {0.5f, 0.5f}, {0, 0}, {500, 80}, 32);
+  auto* entry = popup.AddComponent<engine::TweenAnimation>();
+  entry->id = "PanelIn";
+  entry->animationType = engine::TweenAnimationType::Scale;
+  entry->endValueV3 = {0.6f, 0.6f, 1};
+  entry->isFrom = true;
+  entry->duration = 0.3f;
+  entry->ignoreTimeScale = true;
   auto* hide = popup.AddComponent<game::EventTriggersDelay>();
   hide->EnableDelay = kPopupSeconds;
   Ref<GameObject> popupRef(&popup);

@@ -5,6 +5,7 @@
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/slider.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/enclosure_progress_bar.h"
@@ -131,6 +132,13 @@ void BuildMapPanels(Scene& scene, game::GameProgressManager& gpm, GameObject& ca
 
   GameObject& pathSet = MakePanel(scene, canvas, "PathSetPanel", {0.5f, 0.9f}, {0, 0}, {600, 80});
   gpm.PathSetToText = &MakeLabel(scene, pathSet, "PathSetToText", "", {0.5f, 0.5f}, {0, 0}, {580, 70});
+  auto* pop = pathSet.AddComponent<engine::TweenAnimation>();
+  pop->id = "PathSetPanelAnim";
+  pop->animationType = engine::TweenAnimationType::Scale;
+  pop->endValueV3 = {0.6f, 0.6f, 1};
+  pop->isFrom = true;
+  pop->duration = 0.3f;
+  pop->ignoreTimeScale = true;
   AutoHiding(pathSet, 2.5f).SetActive(false);
   gpm.PathSetPanel = &pathSet;
 }
@@ -184,6 +192,16 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
   bar.progressPercentageText = &MakeLabel(scene, ui, "ProgressPercentage", "progress 0%", {1, 0.5f}, {-60, 30}, {160, 30}, 20);
   bar.checkboxes = CheckMarks(scene, ui, "BarCheck", {150, -45});
   bar.progressBarUI = &ui;
+  // Slides down from above the screen to show, back up to hide.
+  auto* slide = ui.AddComponent<engine::TweenAnimation>();
+  slide->id = "ProgressBar";
+  slide->animationType = engine::TweenAnimationType::AnchorPos;
+  slide->endValueV3 = {0, 120, 0};
+  slide->isFrom = true;
+  slide->duration = 0.4f;
+  slide->autoPlay = false;
+  slide->ignoreTimeScale = true;
+  bar.progressBarAnim = slide;
 
   GameObject& panel = MakePanel(scene, canvas, "ProgressPanel", {0.5f, 0.5f}, {0, 0}, {760, 520});
   bar.animalImageProgressPanel = MakePanel(scene, panel, "AnimalImage", {0, 1}, {110, -110}, {160, 160}, {1, 1, 1, 1})

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -260,9 +261,23 @@ bool EnclosureProgressBarHandler::ValidateSceneData(engine::Scene& scene) const 
   return sound;
 }
 
-// Played forwards to show, backwards to hide.
-void EnclosureProgressBarHandler::PlayBarAnimation(bool) {}
+// Played from the start to show, backwards to hide.
+void EnclosureProgressBarHandler::PlayBarAnimation(bool forwards) {
+  if (!progressBarAnim) return;
+  if (forwards)
+    progressBarAnim->Restart();
+  else
+    progressBarAnim->PlayBackwards();
+}
 
-void EnclosureProgressBarHandler::PlayDetailsAnimation(bool) {}
+void EnclosureProgressBarHandler::PlayDetailsAnimation(bool forwards) {
+  for (auto* animation : {&dropdownDetailsAnim, &buttonAnim}) {
+    if (!*animation) continue;
+    if (forwards)
+      (*animation)->Restart();
+    else
+      (*animation)->PlayBackwards();
+  }
+}
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class TweenAnimation;
 class Image;
 class Slider;
 class Text;
@@ -65,6 +66,9 @@ class EnclosureProgressBarHandler : public engine::Component {
   engine::Ref<engine::Text> enclosureNameText;
   engine::Ref<engine::Text> progressPercentageText;
   std::vector<engine::Ref<engine::GameObject>> checkboxes;
+  engine::Ref<engine::TweenAnimation> progressBarAnim;
+  engine::Ref<engine::TweenAnimation> dropdownDetailsAnim;
+  engine::Ref<engine::TweenAnimation> buttonAnim;
 
   void Start() override;
 

@@ -9,6 +9,10 @@
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
+#include "engine/anim/animator.h"
+#include "engine/tween/tween_animation.h"
+#include "game/core/game_manager.h"
+#include "game/player/path_manager.h"
 #include "game/player/player_teleport.h"
 #include "game/scripting/ui_manager.h"
 #include "game/zoo/game_progress_manager.h"
@@ -118,17 +122,44 @@ void GameProgressManager::LoadScene(const std::string& name) {
 
 }  // namespace game
 
-// Waiting for the player's teleport and path, the hoverboard, the cut-scene
-// manager and the cleaning activity to land in their subsystems.
 namespace game {
 
-void GameProgressManager::PathActive(bool) {}
-void GameProgressManager::SetPathManagerTaregt(engine::GameObject*) {}
-void GameProgressManager::RestartPathSetAnimation() {}
-void GameProgressManager::ResetPlayer() {}
+void GameProgressManager::PathActive(bool state) {
+  if (PathManager* path = PathManager::Instance()) path->pathWidth = state ? 1.0f : 0.0f;
+}
+
+void GameProgressManager::SetPathManagerTaregt(engine::GameObject* Target) {
+  if (PathManager* path = PathManager::Instance()) path->ManuallyAssignTarget(Target);
+}
+
+void GameProgressManager::RestartPathSetAnimation() {
+  if (!PathSetPanel) return;
+  if (auto* animation = PathSetPanel->GetComponent<engine::TweenAnimation>())
+    animation->RestartById("PathSetPanelAnim");
+}
+
+// The character model chosen by "CurrentHuman" and the cut-scene manager's
+// switches come with the customization and cut-scene subsystems.
+void GameProgressManager::ResetPlayer() {
+  GameManager* game = GameManager::Instance();
+  if (game && game->Player) game->Player->gameObject().SetActive(true);
+}
+
+// The enclosure's cleaning comes with the care activities.
 void GameProgressManager::StartCleaning() {}
-void GameProgressManager::CheckHoverboardTutorial() {}
+
+void GameProgressManager::CheckHoverboardTutorial() {
+  if (GameManager* game = GameManager::Instance()) game->CheckHoverboardTutorial();
+}
+
+// Switching the board on and off comes with the player's forms.
 void GameProgressManager::ActivateHoverboard(bool) {}
-void GameProgressManager::DeactiveHoverbutton(bool) {}
+
+void GameProgressManager::DeactiveHoverbutton(bool state) {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  SetActive(game->HoverboardButton, state);
+  SetActive(game->hoverboardButtonOff, false);
+}
 
 }  // namespace game

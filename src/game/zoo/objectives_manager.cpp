@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
@@ -177,7 +178,10 @@ bool ObjectivesManager::ValidateSceneData(engine::Scene& scene) const {
   return sound;
 }
 
-void ObjectivesManager::RestartPopupAnimation() {}
+void ObjectivesManager::RestartPopupAnimation() {
+  if (auto* animation = ObjectiveCompletePopupPanel->GetComponent<engine::TweenAnimation>())
+    animation->RestartById("PanelIn");
+}
 
 void ObjectivesManager::PointPathAtEnclosure() {}
 

@@ -1,0 +1,114 @@
+// A fresh ordinary zoo played through its own buttons and trigger events: buy
+// the lion enclosure, adopt a lion from the crate, unlock the feeding station;
+// chapter 1 completes and chapter 2 starts. A second visit finds it as left.
+#include <gtest/gtest.h>
+
+#include "content/ui_kit.h"
+#include "content/zoo/ordinary_zoo.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/enclosures/animal_adoption.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/enclosures/locked_zones_handler.h"
+#include "game/scripting/trigger_events.h"
+#include "game/zoo/game_progress_manager.h"
+#include "game/zoo/game_progress_resetter.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class OrdinaryZooTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    world.Scenes().Register("Zoo", [this](engine::Scene& scene) { Build(scene); }, {.loadFrames = 0});
+    Visit();
+  }
+  void Build(engine::Scene& scene) {
+    auto& managers = scene.CreateGameObject("Managers");
+    auto& gpm = *managers.AddComponent<game::GameProgressManager>();
+    gpm.TicketBoothPrices = {2000, 5000, 10000, 20000};
+    gpm.TicketBoothPref = "ZooTicketBoothLevel";
+    gpm.UnlockedLevelsCount = "ZooUnlockedLevels";
+    engine::GameObject& canvas = content::MakeCanvas(scene, "HUD");
+    engine::GameObject& playerHud = scene.CreateGameObject("PlayerHUD", &canvas.transform());
+    resetter = content::zoo::BuildOrdinaryZoo(scene, gpm, canvas, playerHud);
+    errors = scene.DataErrorCount();
+  }
+  // What the scene loader does once the zoo's scenes are in.
+  void Visit() {
+    world.Scenes().LoadScene("Zoo");
+    RunFrames(2);
+    zoo = world.FindObjectOfType<game::GameProgressManager>();
+    ASSERT_NE(zoo, nullptr);
+    resetter->InitScriptableData();
+    zoo->Initialize();
+    RunSeconds(0.2f);
+  }
+  game::AnimalEnlosureObjects& Lion() const { return *zoo->AnimalEnlosureObjects[0]; }
+  void Enter(const char* trigger) const {
+    engine::Transform* found = Lion().transform().Find(trigger);
+    ASSERT_NE(found, nullptr) << trigger;
+    found->gameObject().GetComponent<game::TriggerEvents>()->EnterEvent.Invoke();
+  }
+  engine::Button& Press(const char* name) const {
+    engine::GameObject* found = world.Find(name);
+    EXPECT_NE(found, nullptr) << name;
+    engine::Button* button = found->GetComponent<engine::Button>();
+    EXPECT_TRUE(button->Click()) << name;
+    return *button;
+  }
+  int Stored(const std::string& key) const { return prefs.GetInt(key); }
+
+  game::GameProgressManager* zoo = nullptr;
+  engine::Ref<game::GameProgressResetter> resetter;
+  int errors = -1;
+};
+
+TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisit) {
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(zoo->GetCurrentChapterNumber(), 0);
+  EXPECT_TRUE(zoo->MapHUDs[9]->ActiveSelf());
+  EXPECT_TRUE(Lion().EnclosureLock->ActiveSelf());
+  zoo->AddCash(1000);
+  zoo->AddGems(10);
+
+  Enter("BuyEnclosureTrigger");
+  Press("BuyEnclosureButton");
+  EXPECT_EQ(Stored("LionEnclosureUnlocked"), 1);
+  EXPECT_EQ(Stored("0ZooObjective0"), 1);
+  EXPECT_EQ(Stored("Zoo00"), 1);
+
+  Enter("AnimalAdoptionStation/AdoptionTrigger");
+  game::AnimalDataManager& adoption = *Lion().AnimalsDataManager;
+  ASSERT_TRUE(adoption.AnimalAdoptionPanel->ActiveSelf());
+  ASSERT_TRUE(adoption.Adopt[0]->Click());
+  ASSERT_TRUE(RunUntil(180, [&] { return adoption.TapBoxButton->gameObject().ActiveInHierarchy(); }));
+  for (int i = 0; i < 11; ++i) adoption.TapBoxButton->Click();
+  RunFrames(2);
+  EXPECT_EQ(Stored("LionSimbaAdopted"), 1);
+  EXPECT_EQ(Stored("Vezozur"), 15 - 10);
+  Press("AdoptionContinue");
+  EXPECT_EQ(Stored("0ZooObjective1"), 1);
+  EXPECT_EQ(Stored("Zoo01"), 1);
+
+  Enter("AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
+  Press("UnlockItemButton");
+  EXPECT_EQ(Stored("LionFeedingStationUnlocked"), 1);
+  EXPECT_EQ(Stored("0ZooObjective2"), 1);
+  EXPECT_EQ(Stored("Zoo02"), 1);
+  RunSeconds(0.2f);
+  EXPECT_EQ(zoo->GetCurrentChapterNumber(), 1);
+  EXPECT_TRUE(zoo->MapHUDs[1]->ActiveSelf());
+  EXPECT_TRUE(zoo->OtherEnclosures[0]->ActiveSelf());
+  EXPECT_FALSE(zoo->AreaLocks[1]->LockedWalls[0]->ActiveSelf());
+
+  Visit();
+  EXPECT_EQ(zoo->GetCurrentChapterNumber(), 1);
+  EXPECT_FALSE(Lion().EnclosureLock->ActiveSelf());
+  EXPECT_TRUE(Lion().FeedingStation->ActiveSelf());
+  ASSERT_NE(Lion().AnimalsDataManager->SpawnedAnimal(), nullptr);
+  EXPECT_EQ(Lion().AnimalsDataManager->SpawnedAnimal()->Name(), "LionMale");
+  EXPECT_FALSE(zoo->AreaLocks[1]->LockedWalls[0]->ActiveSelf());
+}
+
+}  // namespace
