@@ -1,6 +1,7 @@
 #include "game/scripting/instance_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/button.h"
@@ -8,18 +9,22 @@
 #include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
+#include "game/player/path_manager.h"
 #include "game/scripting/player_control.h"
 #include "game/scripting/ui_manager.h"
+#include "game/zoo/game_progress_manager.h"
 
 namespace game {
 
 void InstanceManager::Start() {
   currretHumanIndex = engine::PreferenceStore::Current().GetInt(keys::kCharacter);
   Player = PlayerObject();
+  if (Player) Player_RB = Player->GetComponent<engine::Rigidbody>();
 }
 
 void InstanceManager::ChangeHint(const std::string& str) {
   if (UIManager* ui = UIManager::Instance()) ui->ChangeHint(str);
+  if (PathManager* path = PathManager::Instance()) path->FindPath();
 }
 
 void InstanceManager::SkipLevel() {
@@ -39,7 +44,9 @@ void InstanceManager::Pause() {
 
 void InstanceManager::SetPlayerPosition(const engine::Transform& t) { PlacePlayer(t); }
 
-void InstanceManager::InputRIgState(bool) {}
+void InstanceManager::InputRIgState(bool state) {
+  if (UIManager* ui = UIManager::Instance()) ui->InputRIgState(state);
+}
 
 void InstanceManager::LastLevel() {
   UIManager* ui = UIManager::Instance();
@@ -60,6 +67,7 @@ void InstanceManager::RevertToHuman(engine::GameObject* Position) {
     engine::Log::Info("got");
     PlacePlayer(Position->transform());
   }
+  if (GameProgressManager* progress = GameProgressManager::Instance()) progress->PathActive(true);
 }
 
 void InstanceManager::CameraBlend(bool state) {
@@ -80,6 +88,10 @@ void InstanceManager::PlayerLookAt(const engine::Transform& target) {
   engine::Vector3 to = target.Position() - player.Position();
   to.y = 0;
   if (engine::SqrMagnitude(to) > 0) player.SetRotation(engine::LookRotation(to));
+}
+
+void InstanceManager::PlayerKinematicState(bool state) {
+  if (Player_RB) Player_RB->SetIsKinematic(state);
 }
 
 void InstanceManager::ChangePlayerTag(const std::string& newtag) {

@@ -9,9 +9,10 @@
 #include "game/core/instance.h"
 
 namespace engine {
+class Rigidbody;
 class Text;
 class WidgetGroup;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -19,6 +20,7 @@ class InstanceManager : public engine::Component, public PlainInstance<InstanceM
  public:
   engine::Ref<engine::Text> TaskText;
   engine::Ref<engine::GameObject> Player;
+  engine::Ref<engine::Rigidbody> Player_RB;
   engine::Ref<engine::GameObject> TimelineCanvas;
   // The rest of the HUD; the mission UI takes it over when a zoo starts.
   engine::Ref<engine::WidgetGroup> HUDGroup;
@@ -44,6 +46,7 @@ class InstanceManager : public engine::Component, public PlainInstance<InstanceM
   void ControlsState(bool state);
   void PlayerLookAt(const engine::Transform& target);
   engine::GameObject* GetPlayer() const { return Player.Get(); }
+  void PlayerKinematicState(bool state);
   void ChangePlayerTag(const std::string& newtag);
 };
 

@@ -79,6 +79,10 @@ void UIManager::PressButton() {
   if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(ButtonSound);
 }
 
+void UIManager::InputRIgState(bool state) {
+  if (inputRig) inputRig->SetEnabled(state);
+}
+
 void UIManager::AddUpdate() {
   GameManager::AddTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
 }

@@ -39,6 +39,8 @@ class UIManager : public engine::Component,
   engine::Ref<engine::TweenAnimation> HintPanel;
   std::vector<engine::Ref<engine::GameObject>> PlayerControls;
   std::vector<engine::Ref<engine::GameObject>> CarControls;
+  // The on-screen joystick rig, switched on and off as a whole.
+  engine::Ref<engine::Component> inputRig;
   engine::Ref<engine::Text> RewardCoinsTxt;
   engine::Ref<engine::Text> MissionRewardTxt;
   engine::Ref<engine::Text> HintTxt;
@@ -72,6 +74,7 @@ class UIManager : public engine::Component,
   void Resume();
   void TimelineCanvasHandle(bool State);
   void PressButton();
+  void InputRIgState(bool state);
 
   // Level flow and scene loading (ui_manager_loading.cpp).
   void Restart();
