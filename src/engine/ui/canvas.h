@@ -20,6 +20,12 @@ class Canvas : public Component {
 
   // Screen pixels per canvas unit on a screen of this size.
   float ScaleFor(Vector2 screenSize) const;
+  // The canvas's own size in canvas units on a screen of this size.
+  Vector2 CanvasSize(Vector2 screenSize) const { return screenSize / ScaleFor(screenSize); }
+  // A screen pixel (origin bottom left) in canvas units from the canvas corner.
+  Vector2 ScreenToCanvasPoint(Vector2 screenPoint, Vector2 screenSize) const {
+    return screenPoint / ScaleFor(screenSize);
+  }
   // A canvas inside another canvas's tree draws as part of it.
   bool IsRoot() const;
 };

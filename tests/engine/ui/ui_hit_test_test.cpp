@@ -36,6 +36,16 @@ class UiHitTestTest : public testing_support::WorldTest {
   }
 };
 
+// Matching height on a wider screen keeps the reference height and widens the canvas.
+TEST_F(UiHitTestTest, CanvasScaleMatchesWidthOrHeight) {
+  canvas->matchWidthOrHeight = 1;
+  EXPECT_FLOAT_EQ(canvas->ScaleFor({2400, 1080}), 1);
+  EXPECT_FLOAT_EQ(canvas->CanvasSize({2400, 1080}).x, 2400);
+  canvas->matchWidthOrHeight = 0;
+  EXPECT_FLOAT_EQ(canvas->ScaleFor({960, 1080}), 0.5f);
+  EXPECT_FLOAT_EQ(canvas->ScreenToCanvasPoint({480, 540}, {960, 1080}).y, 1080);
+}
+
 // Anchors, pivot and the canvas scale place a widget on the screen.
 TEST_F(UiHitTestTest, LayoutScalesToScreen) {
   auto& go = Create("TopRight", &canvasObject.transform());
