@@ -1,8 +1,10 @@
 #include "engine/ui/canvas.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -14,6 +16,22 @@ float Canvas::ScaleFor(Vector2 screenSize) const {
   const float match = matchWidthOrHeight < 0 ? 0 : (matchWidthOrHeight > 1 ? 1 : matchWidthOrHeight);
   return std::exp2(logW + (logH - logW) * match);
 }
+
+namespace {
+
+struct CanvasRegistry : WorldSystem {
+  std::vector<Canvas*> canvases;
+};
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::AllEnabled(World& world) {
+  return world.System<CanvasRegistry>().canvases;
+}
+
+void Canvas::OnEnable() { gameObject().world().System<CanvasRegistry>().canvases.push_back(this); }
+
+void Canvas::OnDisable() { std::erase(gameObject().world().System<CanvasRegistry>().canvases, this); }
 
 bool Canvas::IsRoot() const {
   for (Transform* t = transform().Parent(); t; t = t->Parent())

@@ -3,10 +3,14 @@
 // height or a blend of both); higher sort orders draw and take clicks on top.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/math/vector.h"
 
 namespace engine {
+
+class World;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -28,6 +32,12 @@ class Canvas : public Component {
   }
   // A canvas inside another canvas's tree draws as part of it.
   bool IsRoot() const;
+
+  // Enabled canvases on active objects, in the order they were enabled.
+  static const std::vector<Canvas*>& AllEnabled(World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

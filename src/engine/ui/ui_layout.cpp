@@ -94,8 +94,8 @@ struct Walk {
 
 std::vector<Canvas*> RootCanvases(World& world) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->Enabled() && c->renderMode != CanvasRenderMode::WorldSpace && c->IsRoot())
+  for (Canvas* c : Canvas::AllEnabled(world))
+    if (c->renderMode != CanvasRenderMode::WorldSpace && c->IsRoot())
       roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* x, const Canvas* y) { return x->sortOrder < y->sortOrder; });
