@@ -43,6 +43,31 @@ void OneStepOf500Bodies(benchmark::State& state) {
 }
 BENCHMARK(OneStepOf500Bodies)->Unit(benchmark::kMicrosecond);
 
+// A zoo's scenery: 2,000 static colliders (fences, props under parents) that a
+// step must check for moves, with 20 bodies walking about.
+void OneStepWith2000StaticColliders(benchmark::State& state) {
+  engine::World world;
+  BuildFloor(world);
+  for (int e = 0; e < 100; ++e) {
+    auto& pen = world.CreateGameObject("Enclosure");
+    pen.transform().SetPosition({float(e % 10) * 18 - 90, 0, float(e / 10) * 18 - 90});
+    for (int i = 0; i < 20; ++i) {
+      auto& post = world.CreateGameObject("Post", &pen.transform());
+      post.transform().SetLocalPosition({float(i % 5) * 2, 1, float(i / 5) * 2});
+      post.AddComponent<engine::BoxCollider>()->SetSize({0.2f, 2, 0.2f});
+    }
+  }
+  for (int i = 0; i < 20; ++i) {
+    auto& go = world.CreateGameObject("Walker");
+    go.transform().SetPosition({float(i) * 3 - 30, 1, 3});
+    go.AddComponent<engine::CapsuleCollider>();
+    go.AddComponent<engine::Rigidbody>()->SetVelocity({0, 0, 1});
+  }
+  for (int i = 0; i < 10; ++i) world.Tick(0.02f);
+  for (auto _ : state) world.Tick(0.02f);
+}
+BENCHMARK(OneStepWith2000StaticColliders)->Unit(benchmark::kMicrosecond);
+
 void GroundAndForwardRaysOf100Characters(benchmark::State& state) {
   engine::World world;
   BuildFloor(world);

@@ -11,6 +11,7 @@ class BoxCollider final : public Collider {
   Vector3 Size() const { return size_; }
   void SetSize(Vector3 size);
   Vector3 LocalHalfExtents() const override { return size_ * 0.5f; }
+  void DescribeShape(ColliderShape& shape, Vector3 absScale) const override;
 
  private:
   Vector3 size_{1, 1, 1};

@@ -16,6 +16,7 @@ class CapsuleCollider final : public Collider {
   int Direction() const { return direction_; }
   void SetDirection(int axis);
   Vector3 LocalHalfExtents() const override;
+  void DescribeShape(ColliderShape& shape, Vector3 absScale) const override;
 
  private:
   float radius_ = 0.5f;

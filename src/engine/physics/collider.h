@@ -13,6 +13,7 @@ namespace engine {
 
 class Rigidbody;
 class PhysicsWorld;
+struct ColliderShape;
 namespace physics_detail {
 struct ColliderProxy;
 }
@@ -42,6 +43,8 @@ class Collider : public Component {
 
   // The shape's half size along its own axes, before the object's scale.
   virtual Vector3 LocalHalfExtents() const = 0;
+  // Fills the kind and size of `shape` for an object of scale `absScale`.
+  virtual void DescribeShape(ColliderShape& shape, Vector3 absScale) const = 0;
 
  protected:
   // Called by the shapes when their size changes.

@@ -17,28 +17,50 @@ constexpr float kMinSize = 1e-3f;
 float LargestOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
 }  // namespace
 
+namespace {
+// World pose and scale in one walk up the parents (position, rotation and
+// scale composed, as the simulation sees objects).
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale) {
+  position = t.LocalPosition();
+  rotation = t.LocalRotation();
+  scale = t.LocalScale();
+  for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+    Vector3 ps = p->LocalScale();
+    Quaternion pr = p->LocalRotation();
+    position = p->LocalPosition() + pr * (ps * position);
+    rotation = pr * rotation;
+    scale = ps * scale;
+  }
+}
+}  // namespace
+
 ColliderShape ColliderShape::Of(const Collider& collider) {
   ColliderShape s;
-  const Transform& t = collider.transform();
-  Vector3 scale = glm::abs(t.LossyScale());
-  s.rotation = t.Rotation();
-  s.position = t.Position() + s.rotation * (collider.Center() * t.LossyScale());
-  if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-    s.kind = Box;
-    s.halfExtents = glm::max(glm::abs(box->Size()) * 0.5f * scale, Vector3(kMinSize));
-  } else if (auto* ball = dynamic_cast<const SphereCollider*>(&collider)) {
-    s.kind = Sphere;
-    s.radius = std::max(std::abs(ball->Radius()) * LargestOf(scale), kMinSize);
-  } else if (auto* cap = dynamic_cast<const CapsuleCollider*>(&collider)) {
-    s.kind = Capsule;
-    s.axis = cap->Direction();
-    Vector3 across = scale;
-    across[s.axis] = 0;
-    s.radius = std::max(std::abs(cap->Radius()) * LargestOf(across), kMinSize);
-    float height = std::abs(cap->Height()) * scale[s.axis];
-    s.halfSegment = std::max(0.0f, height * 0.5f - s.radius);
-  }
+  Vector3 position, scale;
+  WorldPose(collider.transform(), position, s.rotation, scale);
+  s.position = position + s.rotation * (collider.Center() * scale);
+  collider.DescribeShape(s, glm::abs(scale));
   return s;
+}
+
+void BoxCollider::DescribeShape(ColliderShape& s, Vector3 scale) const {
+  s.kind = ColliderShape::Box;
+  s.halfExtents = glm::max(glm::abs(Size()) * 0.5f * scale, Vector3(kMinSize));
+}
+
+void SphereCollider::DescribeShape(ColliderShape& s, Vector3 scale) const {
+  s.kind = ColliderShape::Sphere;
+  s.radius = std::max(std::abs(Radius()) * LargestOf(scale), kMinSize);
+}
+
+void CapsuleCollider::DescribeShape(ColliderShape& s, Vector3 scale) const {
+  s.kind = ColliderShape::Capsule;
+  s.axis = Direction();
+  Vector3 across = scale;
+  across[s.axis] = 0;
+  s.radius = std::max(std::abs(Radius()) * LargestOf(across), kMinSize);
+  float height = std::abs(Height()) * scale[s.axis];
+  s.halfSegment = std::max(0.0f, height * 0.5f - s.radius);
 }
 
 Vector3 ColliderShape::HalfExtentsLocal() const {

@@ -24,6 +24,15 @@ btVector3 FreeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyCons
 }
 }  // namespace
 
+void physics_detail::ApplyConstraints(btRigidBody& body, RigidbodyConstraints c) {
+  body.setLinearFactor(FreeAxes(c, RigidbodyConstraints::FreezePositionX,
+                                RigidbodyConstraints::FreezePositionY,
+                                RigidbodyConstraints::FreezePositionZ));
+  body.setAngularFactor(FreeAxes(c, RigidbodyConstraints::FreezeRotationX,
+                                 RigidbodyConstraints::FreezeRotationY,
+                                 RigidbodyConstraints::FreezeRotationZ));
+}
+
 PhysicsWorld::Impl::BodyProxy* PhysicsWorld::Impl::BodyFor(const Collider& c) const {
   for (Transform* t = &c.transform(); t; t = t->Parent())
     if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->proxy_) return rb->proxy_;
@@ -78,6 +87,8 @@ void PhysicsWorld::Impl::RebuildCollider(ColliderProxy& p) {
     group = p.body ? kTriggerOnBody : kTrigger;
   } else {
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, Bullet leaves its bounds alone; we update them when it moves.
+    o.forceActivationState(ISLAND_SLEEPING);
   }
   world->addCollisionObject(&o, group, MaskOf(group));
 }
@@ -132,13 +143,7 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   body.setCollisionFlags(flags);
   body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
   body.activate(true);
-  RigidbodyConstraints c = rb.constraints_;
-  body.setLinearFactor(FreeAxes(c, RigidbodyConstraints::FreezePositionX,
-                                RigidbodyConstraints::FreezePositionY,
-                                RigidbodyConstraints::FreezePositionZ));
-  body.setAngularFactor(FreeAxes(c, RigidbodyConstraints::FreezeRotationX,
-                                 RigidbodyConstraints::FreezeRotationY,
-                                 RigidbodyConstraints::FreezeRotationZ));
+  ApplyConstraints(body, rb.constraints_);
   if (!b.children.empty()) {
     const PhysicMaterial& m = b.children[0]->owner->Material();
     body.setFriction(m.friction);

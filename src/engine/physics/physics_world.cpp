@@ -42,6 +42,8 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : outer(o) {
   filter = std::make_unique<PairFilter>(*this);
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   world->setGravity(ToBt(gravity));
+  // Static objects get their boxes updated when we move them, not every step.
+  world->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -212,6 +214,18 @@ void PhysicsWorld::SettingsChanged(Rigidbody& body) {
   if (!body.proxy_) return;
   body.proxy_->dirty = true;
   impl_->structureDirty = true;
+}
+
+// Characters lock and unlock axes on every jump; the body stays in the world.
+void PhysicsWorld::ConstraintsChanged(Rigidbody& body) {
+  BodyProxy* b = body.proxy_;
+  if (!b) return;
+  if (!b->body || b->dirty) {
+    SettingsChanged(body);
+    return;
+  }
+  ApplyConstraints(*b->body, body.Constraints());
+  b->body->activate(true);
 }
 
 void PhysicsWorld::Woken(Rigidbody& body) {

@@ -58,6 +58,7 @@ class PhysicsWorld final : public WorldSystem {
   void Unregister(Rigidbody& body);
   void ShapeChanged(Collider& collider);
   void SettingsChanged(Rigidbody& body);
+  void ConstraintsChanged(Rigidbody& body);
   void Woken(Rigidbody& body);
   bool Sleeping(const Rigidbody& body) const;
 

@@ -102,6 +102,7 @@ btQuaternion ToBt(Quaternion q);
 Vector3 FromBt(const btVector3& v);
 Quaternion FromBt(const btQuaternion& q);
 btTransform PoseOf(const ColliderShape& s);
+void ApplyConstraints(btRigidBody& body, RigidbodyConstraints c);
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s);
 bool SameDimensions(const ColliderShape& a, const ColliderShape& b);
 // The collider a contact or hit on `object` belongs to (child `index` of a body).

@@ -79,7 +79,7 @@ void Rigidbody::SetAngularDrag(float drag) {
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
   if (c == constraints_) return;
   constraints_ = c;
-  ChangedSettings();
+  if (physics_) physics_->ConstraintsChanged(*this);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

@@ -11,6 +11,7 @@ class SphereCollider final : public Collider {
   float Radius() const { return radius_; }
   void SetRadius(float radius);
   Vector3 LocalHalfExtents() const override { return Vector3(radius_); }
+  void DescribeShape(ColliderShape& shape, Vector3 absScale) const override;
 
  private:
   float radius_ = 0.5f;

@@ -77,6 +77,33 @@ TEST_F(PhysicsTest, RaycastHitsAMovingBodyWhereItIsNow) {
   EXPECT_NEAR(hit.point.y, 1, 0.01f);
 }
 
+TEST_F(PhysicsTest, StaticColliderMovedByItsTransformIsFoundWhereItWent) {
+  auto& crate = Box("Crate", {0, 0, 5}, {1, 1, 1});
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10));
+  crate.transform().SetPosition({0, 0, -5});
+  RunFrames(1, 0.02f);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10));
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 10));
+}
+
+TEST_F(PhysicsTest, RaysHitSpheresAndCapsulesOnTheirSurface) {
+  Ball("Ball", {0, 0, 5}, 1, false);
+  auto& pole = Create("Pole");
+  pole.transform().SetPosition({5, 0, 0});
+  auto* capsule = pole.AddComponent<engine::CapsuleCollider>();
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(4);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 4, 1e-4);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-4);
+  ASSERT_TRUE(Physics::Raycast({0, 1.5f, 0}, {1, 0, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
+  ASSERT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 2, 1e-4);
+  EXPECT_FALSE(Physics::Raycast({0, 2.1f, 0}, {1, 0, 0}, 10));
+}
+
 TEST_F(PhysicsTest, RayStartingInsideAShapeDoesNotHitIt) {
   Box("Crate", {0, 0, 0}, {2, 2, 2});
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10));

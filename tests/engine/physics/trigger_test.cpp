@@ -92,6 +92,35 @@ TEST_F(TriggerTest, ChildColliderOfABodyReportsToTheBodysObjectToo) {
   EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Feet"}));
 }
 
+TEST_F(TriggerTest, TheChildThatEntersIsTheOneReported) {
+  auto& cart = Create("Cart");
+  cart.transform().SetPosition({-4, 0, 0});
+  cart.AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+  Box("Left", {-5, 0, 0}, {0.5f, 0.5f, 0.5f}, &cart.transform());
+  Box("Right", {-3, 0, 0}, {0.5f, 0.5f, 0.5f}, &cart.transform());
+  Simulate(0.1f);
+  EXPECT_TRUE(zoneLog->events.empty());
+  cart.transform().SetPosition({-2.9f, 0, 0});  // only the right box reaches past x = -2
+  Simulate(0.1f);
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Right"}));
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({-3.9f, 0, 5}, {0, 0, -1}, hit, 10, engine::Physics::AllLayers,
+                                       engine::QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->Name(), "Left");
+}
+
+TEST_F(TriggerTest, LockingAxesInsideDoesNotLeaveAndReenter) {
+  auto& ball = Visitor({0, 0, 0});
+  Simulate(0.1f);
+  Body(ball).SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+  Simulate(0.1f);
+  Body(ball).SetIsKinematic(true);
+  Simulate(0.1f);
+  Body(ball).SetIsKinematic(false);
+  Simulate(0.1f);
+  EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Visitor"}));
+}
+
 TEST_F(PhysicsTest, CollisionEnterComesOnceWithContactsAndRelativeVelocity) {
   auto& floor = Floor(0);
   auto* floorLog = floor.AddComponent<Recorder>();
