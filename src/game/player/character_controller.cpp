@@ -56,6 +56,11 @@ void CharacterController::Start() {
 
 void CharacterController::Move(Vector3 move, bool jump) {
   if (!m_Grounder || !m_Transform) return;
+  if (!std::isfinite(move.x) || !std::isfinite(move.y) || !std::isfinite(move.z)) {
+    // A broken move would poison the body's rotation; stand still instead.
+    engine::Log::Error("CharacterController '" + Name() + "': move is not finite, standing still");
+    move = engine::Vectors::zero;
+  }
   if (Interacting_) move = engine::Vectors::zero;
 
   m_MoveDirection = move;
