@@ -64,9 +64,15 @@ void AnimalEnlosureObjects::LogUnlock() const {
   engine::Log::Info((GetUnlockedState() ? "already unlocked " : "unlocked ") + AnimalName());
 }
 
-// Charges again when already bought: the buy panel is only offered while locked.
+// An enclosure already bought is not sold again: no second charge, no second
+// gem reward.
 void AnimalEnlosureObjects::BuyEnclosure() {
   GameProgressManager* zoo = GameProgressManager::Instance();
+  if (GetUnlockedState()) {
+    LogUnlock();
+    if (zoo) Show(zoo->BuyEnclosurePanel, false);
+    return;
+  }
   if (Store().GetInt(keys::kDuzivari) < EnclosurePrice) {
     if (zoo) zoo->ActivateLoweconomyPanel(1);
     return;

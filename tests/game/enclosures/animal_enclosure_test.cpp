@@ -55,6 +55,16 @@ TEST_F(EnclosureTest, BuyingWithExactlyThePriceLeavesZeroAndRewardsGems) {
   EXPECT_EQ(unlocks, 1);
 }
 
+TEST_F(EnclosureTest, BuyingAnEnclosureAlreadyBoughtChargesAndRewardsNothing) {
+  prefs.SetInt(game::keys::kDuzivari, 2500);
+  enclosure->BuyEnclosure();
+  zoo->BuyEnclosurePanel->SetActive(true);
+  enclosure->BuyEnclosure();
+  EXPECT_EQ(prefs.GetInt(game::keys::kDuzivari), 1500);
+  EXPECT_EQ(prefs.GetInt(game::keys::kVezozur), 5);
+  EXPECT_FALSE(zoo->BuyEnclosurePanel->ActiveSelf());
+}
+
 TEST_F(EnclosureTest, BuyingWithoutEnoughCashOpensTheCashPanelAndStoresNothing) {
   prefs.SetInt(game::keys::kDuzivari, 999);
   enclosure->BuyEnclosure();

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "enclosure_fixture.h"
+#include "game/enclosures/enclosure_progress_bar.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ TEST_F(EnclosureTest, SoundAdoptionDataReportsNothing) {
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(animals->ValidateSceneData(*scene));
   EXPECT_EQ(scene->DataErrorCount(), 0);
+}
+
+TEST_F(EnclosureTest, AProgressBarWithFourCheckMarksIsReported) {
+  auto* bar = Create("ProgressBar").AddComponent<game::EnclosureProgressBarHandler>();
+  for (int i = 0; i < 4; ++i) bar->checkboxes.emplace_back(&Create("Mark"));
+  for (int i = 0; i < 5; ++i) bar->checkboxesProgressPanel.emplace_back(&Create("PanelMark"));
+  engine::LogCapture log;
+  EXPECT_FALSE(bar->ValidateSceneData(*world.Scenes().ActiveScene()));
+  EXPECT_TRUE(log.Contains("EnclosureProgressBarHandler 'ProgressBar' has 4 check marks on the bar"));
 }
 
 }  // namespace
