@@ -7,15 +7,15 @@
 
 namespace app {
 
-void InstallPointerHitTest(engine::InputSystem& input) {
-  input.Pointer().SetHitTest([](engine::Vector2 screen) -> engine::GameObject* {
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return nullptr;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, camera->farClipPlane))
-      return nullptr;
-    return hit.collider ? &hit.collider->gameObject() : nullptr;
-  });
+engine::GameObject* ObjectUnderPointer(engine::Vector2 screen) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return nullptr;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, camera->farClipPlane))
+    return nullptr;
+  return hit.collider ? &hit.collider->gameObject() : nullptr;
 }
+
+void InstallPointerHitTest(engine::InputSystem& input) { input.Pointer().SetHitTest(ObjectUnderPointer); }
 
 }  // namespace app

@@ -3,12 +3,17 @@
 // presses, drags and taps on colliders reach their components.
 #pragma once
 
+#include "engine/math/vector.h"
+
 namespace engine {
+class GameObject;
 class InputSystem;
 }
 
 namespace app {
 
+// The object whose collider is under the screen point, or null.
+engine::GameObject* ObjectUnderPointer(engine::Vector2 screen);
 void InstallPointerHitTest(engine::InputSystem& input);
 
 }  // namespace app

@@ -1,0 +1,199 @@
+#include "app/window/game_window.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "app/runner/frame_loop.h"
+#include "app/window/gl_api.h"
+#include "app/window/png_writer.h"
+#include "app/window/scene_renderer.h"
+#include "app/window/sdl_input.h"
+#include "app/window/touch_painter.h"
+#include "app/window/ui_painter.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kFontPixels = 32;
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+class GameWindow final : public FrameView {
+ public:
+  ~GameWindow() override;
+
+  bool Open(const AppOptions& options, std::string& error);
+
+  bool PollEvents(engine::World& world) override;
+  void Draw(engine::World& world) override;
+  void Present(bool paced) override;
+  bool WriteScreenshot(const std::string& path, std::string& error) override;
+  engine::Vector2 PixelSize() const override;
+
+ private:
+  bool MakeContext(std::string& error);
+  void StartImGui();
+
+  bool sdl_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
+  bool imgui_ = false;
+  std::unique_ptr<SceneRenderer> scene_;
+  UiPainter ui_;
+  SdlInput input_;
+  std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
+};
+
+GameWindow::~GameWindow() {
+  scene_.reset();
+  if (imgui_) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+  }
+  if (gl_) SDL_GL_DeleteContext(gl_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdl_) SDL_Quit();
+}
+
+bool GameWindow::Open(const AppOptions& options, std::string& error) {
+  if (!HasDisplay()) {
+    error = "no display to open a window on (DISPLAY is not set)";
+    return false;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    return false;
+  }
+  sdl_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window_ = SDL_CreateWindow("Zoo Keeper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                             options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  if (!MakeContext(error)) return false;
+  // Benchmarks measure our frame, not the display's refresh.
+  SDL_GL_SetSwapInterval(options.benchFrames ? 0 : 1);
+  scene_ = std::make_unique<SceneRenderer>();
+  if (!scene_->Init(error)) return false;
+  StartImGui();
+  return true;
+}
+
+bool GameWindow::MakeContext(std::string& error) {
+  gl_ = SDL_GL_CreateContext(window_);
+  if (!gl_) {
+    error = std::string("an OpenGL 3.3 core context could not be made: ") + SDL_GetError();
+    return false;
+  }
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  if (major * 10 + minor < 33) {
+    error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(major) + "." + std::to_string(minor);
+    return false;
+  }
+  return true;
+}
+
+void GameWindow::StartImGui() {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  ImFont* font = nullptr;
+  std::error_code ignored;
+  if (std::filesystem::exists(kFontPath, ignored)) font = io.Fonts->AddFontFromFileTTF(kFontPath, kFontPixels);
+  if (!font) font = io.Fonts->AddFontDefault();
+  ui_.SetFont(font);
+  ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  imgui_ = true;
+}
+
+engine::Vector2 GameWindow::PixelSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+}
+
+bool GameWindow::PollEvents(engine::World& world) {
+  SDL_Event event;
+  engine::Vector2 screen = PixelSize();
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+    input_.Handle(event, world, screen);
+  }
+  input_.Flush(world);
+  return true;
+}
+
+void GameWindow::Draw(engine::World& world) {
+  engine::Vector2 screen = PixelSize();
+  scene_->Draw(world, screen);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  ui_.Paint(world, screen, input_.Ui().Pressed());
+  PaintTouchControls(input_.Touch(), screen);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void GameWindow::Present(bool paced) {
+  SDL_GL_SwapWindow(window_);
+  if (!paced) return;
+  // Swap intervals are not honoured everywhere (Xvfb): keep to 60 a second.
+  auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(kFrameStep));
+  nextFrame_ += step;
+  auto now = std::chrono::steady_clock::now();
+  if (nextFrame_ > now)
+    std::this_thread::sleep_until(nextFrame_);
+  else if (now - nextFrame_ > step * 4)
+    nextFrame_ = now;  // far behind (a stall): do not race to catch up
+}
+
+bool GameWindow::WriteScreenshot(const std::string& path, std::string& error) {
+  engine::Vector2 size = PixelSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  glFinish();
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  return WritePngBottomUp(path, w, h, pixels, error);
+}
+
+}  // namespace
+
+std::unique_ptr<FrameView> OpenGameWindow(const AppOptions& options, std::string& error) {
+  auto window = std::make_unique<GameWindow>();
+  if (!window->Open(options, error)) return nullptr;
+  return window;
+}
+
+}  // namespace app

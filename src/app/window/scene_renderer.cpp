@@ -1,0 +1,290 @@
+#include "app/window/scene_renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/window/primitive_meshes.h"
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/fx/line_renderer.h"
+#include "engine/fx/mesh_renderer.h"
+#include "engine/fx/particle_system.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::Matrix4;
+using engine::Vector3;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+void main() {
+  vNormal = uNormalMatrix * aNormal;
+  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+})";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uToLight;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  float sun = max(dot(n, uToLight), 0.0);
+  float sky = 0.5 + 0.5 * n.y;
+  vec3 lit = uColor.rgb * (0.25 + 0.2 * sky + 0.65 * sun);
+  fragColor = vec4(lit, uColor.a);
+})";
+
+// Lines and particles: a colour per vertex, no light; points are round.
+const char* kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aSize;
+uniform mat4 uViewProjection;
+uniform float uPointScale;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_PointSize = clamp(uPointScale * aSize / max(gl_Position.w, 0.01), 1.0, 64.0);
+})";
+
+const char* kUnlitFragment = R"(#version 330 core
+in vec4 vColor;
+uniform bool uRoundPoints;
+out vec4 fragColor;
+void main() {
+  if (uRoundPoints && length(gl_PointCoord - vec2(0.5)) > 0.5) discard;
+  fragColor = vColor;
+})";
+
+struct ColoredVertex {
+  Vector3 position;
+  Color color;
+  float size;
+};
+
+// The colour a renderer shows: its block over its material; a vanish of 1
+// fades it out entirely (our stand-in for a dissolve).
+Color ShownColor(const engine::Renderer& renderer) {
+  Color c{0.8f, 0.8f, 0.8f, 1};
+  const engine::MaterialPtr& material = renderer.SharedMaterial();
+  float vanish = 0;
+  if (material) {
+    c = material->color();
+    vanish = material->GetFloat("_Vanish");
+  }
+  const engine::MaterialPropertyBlock& block = renderer.PropertyBlock();
+  if (block.HasColor("_Color")) c = block.GetColor("_Color");
+  if (block.HasFloat("_Vanish")) vanish = block.GetFloat("_Vanish");
+  c.a *= 1 - std::clamp(vanish, 0.0f, 1.0f);
+  return c;
+}
+
+void SetViewProjection(const GlProgram& program, const Matrix4& viewProjection) {
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+}
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Two vertices a point, side by side across the strip.
+void AppendStrip(std::vector<ColoredVertex>& out, const engine::LineRenderer& line, Vector3 eye) {
+  std::vector<Vector3> points = line.WorldPositions();
+  if (line.loop && points.size() > 2) points.push_back(points.front());
+  if (points.size() < 2) return;
+  Vector3 planeNormal = line.transform().Forward();
+  auto side = [&](std::size_t i) {
+    Vector3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+    Vector3 facing = line.alignment == engine::LineAlignment::View ? eye - points[i] : planeNormal;
+    return engine::Normalized(glm::cross(along, facing));
+  };
+  Color ends[2] = {line.startColor, line.endColor};
+  if (const auto& material = line.SharedMaterial()) {
+    Color m = material->color();
+    for (Color& e : ends) e = {e.r * m.r, e.g * m.g, e.b * m.b, e.a * m.a};
+  }
+  std::vector<ColoredVertex> strip;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+    float half = (line.startWidth + (line.endWidth - line.startWidth) * t) / 2;
+    Color c = Mix(ends[0], ends[1], t);
+    Vector3 s = side(i) * half;
+    strip.push_back({points[i] - s, c, 0});
+    strip.push_back({points[i] + s, c, 0});
+  }
+  for (std::size_t i = 0; i + 3 < strip.size(); i += 2)
+    for (std::size_t k : {i, i + 1, i + 2, i + 1, i + 3, i + 2}) out.push_back(strip[k]);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (GpuMesh& m : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteVertexArrays(1, &m.vao);
+  }
+  glDeleteBuffers(1, &dynamicVbo_);
+  glDeleteVertexArrays(1, &dynamicVao_);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+  if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
+  if (!unlit_.Build(kUnlitVertex, kUnlitFragment, error)) return false;
+  for (std::size_t i = 0; i < meshes_.size(); ++i) {
+    std::vector<MeshVertex> vertices = BuildPrimitiveMesh(static_cast<engine::PrimitiveMesh>(i));
+    GpuMesh& m = meshes_[i];
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    m.count = static_cast<GLsizei>(vertices.size());
+  }
+  glGenVertexArrays(1, &dynamicVao_);
+  glGenBuffers(1, &dynamicVbo_);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex),
+                        reinterpret_cast<void*>(offsetof(ColoredVertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex),
+                        reinterpret_cast<void*>(offsetof(ColoredVertex, size)));
+  glBindVertexArray(0);
+  return true;
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(engine::Vector2 pixelSize) const {
+  View v;
+  if (engine::Camera* camera = engine::Camera::Main()) {
+    v.view = camera->ViewMatrix();
+    v.projection = camera->ProjectionMatrix();
+    v.eye = camera->transform().Position();
+    v.background = camera->backgroundColor;
+    return v;
+  }
+  // No camera in the scene: look at the origin from behind and above.
+  v.eye = {0, 30, -40};
+  v.view = glm::lookAt(v.eye, Vector3(0, 0, 0), Vector3(0, 1, 0));
+  v.projection = glm::perspective(glm::radians(60.0f), pixelSize.x / std::max(pixelSize.y, 1.0f), 0.3f, 1000.0f);
+  return v;
+}
+
+void SceneRenderer::Draw(engine::World& world, engine::Vector2 pixelSize) {
+  View view = ViewOf(pixelSize);
+  glViewport(0, 0, static_cast<GLsizei>(pixelSize.x), static_cast<GLsizei>(pixelSize.y));
+  glClearColor(view.background.r, view.background.g, view.background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  DrawMeshes(world, view);
+  DrawLines(world, view);
+  DrawParticles(world, view, pixelSize);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
+  struct Item {
+    const engine::MeshRenderer* renderer;
+    Color color;
+    float distance;
+  };
+  std::vector<Item> opaque, clear;
+  for (engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
+    if (!r->IsActiveAndEnabled()) continue;
+    Color c = ShownColor(*r);
+    if (c.a <= 0.001f) continue;
+    float d = engine::Distance(view.eye, r->transform().Position());
+    (c.a >= 0.999f ? opaque : clear).push_back({r, c, d});
+  }
+  std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  lit_.Use();
+  SetViewProjection(lit_, view.projection * view.view);
+  Vector3 toLight = engine::Normalized({-0.4f, 0.85f, -0.35f});
+  glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+  GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"), color = lit_.Uniform("uColor");
+  auto draw = [&](const Item& item) {
+    Matrix4 m = item.renderer->transform().LocalToWorldMatrix();
+    glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
+    glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(n));
+    glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
+    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(item.renderer->mesh)];
+    glBindVertexArray(mesh.vao);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+  };
+  glDepthMask(GL_TRUE);
+  for (const Item& item : opaque) draw(item);
+  glDepthMask(GL_FALSE);
+  for (const Item& item : clear) draw(item);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawLines(engine::World& world, const View& view) {
+  std::vector<ColoredVertex> vertices;
+  for (engine::LineRenderer* line : world.FindObjectsOfType<engine::LineRenderer>())
+    if (line->IsActiveAndEnabled()) AppendStrip(vertices, *line, view.eye);
+  if (vertices.empty()) return;
+  unlit_.Use();
+  SetViewProjection(unlit_, view.projection * view.view);
+  glUniform1i(unlit_.Uniform("uRoundPoints"), 0);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColoredVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  // A ground line lies on the ground: pull it forward so it is not buried.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -1);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::DrawParticles(engine::World& world, const View& view, engine::Vector2 pixelSize) {
+  std::vector<ColoredVertex> vertices;
+  for (engine::ParticleSystem* system : world.FindObjectsOfType<engine::ParticleSystem>()) {
+    if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) continue;
+    std::vector<Vector3> positions = system->WorldParticles();
+    const auto& particles = system->Particles();
+    for (std::size_t i = 0; i < positions.size() && i < particles.size(); ++i)
+      vertices.push_back({positions[i], particles[i].color, particles[i].size});
+  }
+  if (vertices.empty()) return;
+  unlit_.Use();
+  SetViewProjection(unlit_, view.projection * view.view);
+  glUniform1f(unlit_.Uniform("uPointScale"), pixelSize.y * view.projection[1][1] * 0.5f);
+  glUniform1i(unlit_.Uniform("uRoundPoints"), 1);
+  glEnable(GL_PROGRAM_POINT_SIZE);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColoredVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(vertices.size()));
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace app

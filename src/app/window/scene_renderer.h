@@ -1,0 +1,56 @@
+// SceneRenderer: draws the 3D scene model with OpenGL 3.3: every live
+// MeshRenderer as its primitive mesh in its material's flat colour under one
+// directional light (opaque first, then see-through ones back to front), line
+// renderers as camera-facing strips and particles as round points, all seen
+// from the main camera (or an overview of the origin when a scene has none).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/window/gl_api.h"
+#include "app/window/gl_program.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class SceneRenderer {
+ public:
+  SceneRenderer() = default;
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool Init(std::string& error);
+  void Draw(engine::World& world, engine::Vector2 pixelSize);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLsizei count = 0;
+  };
+  struct View {
+    engine::Matrix4 view{1};
+    engine::Matrix4 projection{1};
+    engine::Vector3 eye{0, 0, 0};
+    engine::Color background{0.19f, 0.3f, 0.47f, 1};
+  };
+
+  View ViewOf(engine::Vector2 pixelSize) const;
+  void DrawMeshes(engine::World& world, const View& view);
+  void DrawLines(engine::World& world, const View& view);
+  void DrawParticles(engine::World& world, const View& view, engine::Vector2 pixelSize);
+
+  std::array<GpuMesh, 6> meshes_{};
+  GlProgram lit_;
+  GlProgram unlit_;
+  GLuint dynamicVao_ = 0;
+  GLuint dynamicVbo_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,134 @@
+#include "app/window/sdl_input.h"
+
+#include <SDL2/SDL.h>
+
+#include "app/runner/pointer_hit_test.h"
+#include "app/window/sdl_key_map.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+
+namespace app {
+
+namespace {
+
+engine::Vector2 MousePoint(int x, int y, engine::Vector2 screen) {
+  return {static_cast<float>(x), screen.y - static_cast<float>(y)};
+}
+
+engine::Vector2 FingerPoint(const SDL_TouchFingerEvent& f, engine::Vector2 screen) {
+  return {f.x * screen.x, screen.y - f.y * screen.y};
+}
+
+float Held(const Uint8* keys, SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; }
+
+}  // namespace
+
+void SdlInput::Handle(const SDL_Event& event, engine::World& world, engine::Vector2 screen) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      Key(event, world);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID)
+        MouseButton(event, world, screen, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) MouseMotion(event, world, screen);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      Finger(event, world, screen);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        world.System<engine::InputSystem>().ReleaseAll();
+        keyAxes_ = {0, 0};
+        leftDown_ = rightDown_ = false;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::Key(const SDL_Event& event, engine::World& world) {
+  if (event.key.repeat) return;
+  bool down = event.type == SDL_KEYDOWN;
+  auto& input = world.System<engine::InputSystem>();
+  if (auto key = KeyFromScancode(event.key.keysym.scancode)) input.SetKey(*key, down);
+  const char* button = nullptr;
+  switch (event.key.keysym.scancode) {
+    case SDL_SCANCODE_SPACE: button = "Jump"; break;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: button = "Run"; break;
+    default: break;
+  }
+  if (button) down ? input.PressButton(button) : input.ReleaseButton(button);
+}
+
+void SdlInput::MouseButton(const SDL_Event& event, engine::World& world, engine::Vector2 screen, bool down) {
+  engine::Vector2 p = MousePoint(event.button.x, event.button.y, screen);
+  auto& input = world.System<engine::InputSystem>();
+  if (event.button.button == SDL_BUTTON_RIGHT) {
+    rightDown_ = down;
+    return;
+  }
+  if (event.button.button != SDL_BUTTON_LEFT) return;
+  if (down) {
+    leftDown_ = true;
+    leftOnScene_ = false;
+    if (ui_.Down(world, screen, p)) return;
+    leftOnScene_ = ObjectUnderPointer(p) != nullptr;
+    input.PointerDown(p);
+    return;
+  }
+  if (!leftDown_) return;
+  leftDown_ = false;
+  if (ui_.Active())
+    ui_.Up(world, screen, p);
+  else
+    input.PointerUp(p);
+}
+
+void SdlInput::MouseMotion(const SDL_Event& event, engine::World& world, engine::Vector2 screen) {
+  engine::Vector2 p = MousePoint(event.motion.x, event.motion.y, screen);
+  engine::Vector2 delta{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)};
+  if (ui_.Active()) {
+    ui_.Move(p);
+    return;
+  }
+  if (leftDown_) world.System<engine::InputSystem>().PointerMove(p);
+  if (rightDown_ || (leftDown_ && !leftOnScene_)) mouseTurn_ += delta * kMouseScale;
+}
+
+void SdlInput::Finger(const SDL_Event& event, engine::World& world, engine::Vector2 screen) {
+  engine::Vector2 p = FingerPoint(event.tfinger, screen);
+  int id = static_cast<int>(event.tfinger.fingerId);
+  if (event.type == SDL_FINGERDOWN) touch_.Down(world, screen, id, p, ui_);
+  if (event.type == SDL_FINGERMOTION) touch_.Move(world, id, p, ui_);
+  if (event.type == SDL_FINGERUP) touch_.Up(world, screen, id, p, ui_);
+}
+
+void SdlInput::Flush(engine::World& world) {
+  auto& input = world.System<engine::InputSystem>();
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  engine::Vector2 axes{Held(keys, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - Held(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+                       Held(keys, SDL_SCANCODE_W, SDL_SCANCODE_UP) - Held(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
+  if (axes != keyAxes_) {
+    input.SetAxis("Horizontal", axes.x);
+    input.SetAxis("Vertical", axes.y);
+    keyAxes_ = axes;
+  }
+  mouseTurn_.x += kKeyTurn * (Held(keys, SDL_SCANCODE_E, SDL_SCANCODE_E) - Held(keys, SDL_SCANCODE_Q, SDL_SCANCODE_Q));
+  if (mouseTurn_ != engine::Vector2(0, 0)) {
+    input.SetAxis("Mouse X", mouseTurn_.x);
+    input.SetAxis("Mouse Y", mouseTurn_.y);
+    mouseTurn_ = {0, 0};
+  }
+  touch_.Flush(input);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// SdlInput: turns SDL's events into the world's input. Keyboard: WASD and the
+// arrows move ("Horizontal"/"Vertical"), Q/E and a right-button mouse drag
+// turn the camera ("Mouse X"/"Mouse Y"), space is "Jump", shift is "Run" (the
+// game toggles running on it); every known key is reported as itself. Mouse:
+// the UI first, then the collider under the pointer; a left drag over nothing
+// turns the camera too. Fingers go to the touch controls.
+#pragma once
+
+#include "app/runner/touch_controls.h"
+#include "app/runner/ui_pointer.h"
+#include "engine/math/vector.h"
+
+union SDL_Event;
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class SdlInput {
+ public:
+  static constexpr float kMouseScale = 0.1f;  // mouse-axis units per pixel
+  static constexpr float kKeyTurn = 1.0f;     // mouse-axis units per frame of Q/E
+
+  void Handle(const SDL_Event& event, engine::World& world, engine::Vector2 screen);
+  // After the frame's events: the held keys and drags into the axes.
+  void Flush(engine::World& world);
+
+  const UiPointer& Ui() const { return ui_; }
+  const TouchControls& Touch() const { return touch_; }
+
+ private:
+  void Key(const SDL_Event& event, engine::World& world);
+  void MouseButton(const SDL_Event& event, engine::World& world, engine::Vector2 screen, bool down);
+  void MouseMotion(const SDL_Event& event, engine::World& world, engine::Vector2 screen);
+  void Finger(const SDL_Event& event, engine::World& world, engine::Vector2 screen);
+
+  UiPointer ui_;
+  TouchControls touch_;
+  bool leftDown_ = false;
+  bool leftOnScene_ = false;  // the left press went to the scene's colliders
+  bool rightDown_ = false;
+  engine::Vector2 mouseTurn_{0, 0};
+  engine::Vector2 keyAxes_{0, 0};  // last values given, so scripts are not overwritten
+};
+
+}  // namespace app

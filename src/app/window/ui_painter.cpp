@@ -1,0 +1,135 @@
+#include "app/window/ui_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <imgui.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_layout.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+
+struct Box {
+  ImVec2 min;  // top left, ImGui's frame
+  ImVec2 max;
+};
+
+Box ToImGui(const engine::Rect2& r, float screenHeight) {
+  return {{r.min.x, screenHeight - r.max.y}, {r.max.x, screenHeight - r.min.y}};
+}
+
+ImU32 Packed(Color c, float alpha, float shade = 1) {
+  return ImGui::ColorConvertFloat4ToU32(
+      {c.r * shade, c.g * shade, c.b * shade, std::clamp(c.a * alpha, 0.0f, 1.0f)});
+}
+
+void RadialFill(ImDrawList* list, const Box& b, const engine::Image& image, ImU32 colour) {
+  float sweep = 360;
+  if (image.fillMethod == engine::FillMethod::Radial90) sweep = 90;
+  if (image.fillMethod == engine::FillMethod::Radial180) sweep = 180;
+  ImVec2 centre{(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2};
+  float radius = std::hypot(b.max.x - b.min.x, b.max.y - b.min.y) / 2;
+  const int steps = 48;
+  float end = sweep * image.fillAmount * std::numbers::pi_v<float> / 180;
+  list->PushClipRect(b.min, b.max, true);
+  for (int i = 0; i < steps; ++i) {
+    // Clockwise from the top, as a radial timer runs.
+    float a0 = end * static_cast<float>(i) / steps, a1 = end * static_cast<float>(i + 1) / steps;
+    ImVec2 p0{centre.x + radius * std::sin(a0), centre.y - radius * std::cos(a0)};
+    ImVec2 p1{centre.x + radius * std::sin(a1), centre.y - radius * std::cos(a1)};
+    list->AddTriangleFilled(centre, p0, p1, colour);
+  }
+  list->PopClipRect();
+}
+
+void PaintImage(ImDrawList* list, Box b, const engine::Image& image, float alpha, float shade) {
+  ImU32 colour = Packed(image.color, alpha, shade);
+  if (image.type == engine::ImageType::Filled) {
+    float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    switch (image.fillMethod) {
+      case engine::FillMethod::Horizontal:
+        b.max.x = b.min.x + (b.max.x - b.min.x) * f;
+        break;
+      case engine::FillMethod::Vertical:
+        b.min.y = b.max.y - (b.max.y - b.min.y) * f;
+        break;
+      default:
+        RadialFill(list, b, image, colour);
+        return;
+    }
+  }
+  list->AddRectFilled(b.min, b.max, colour, 0);
+}
+
+ImVec2 AlignedOrigin(const Box& b, ImVec2 size, engine::TextAlignment a) {
+  int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
+  float w = b.max.x - b.min.x, h = b.max.y - b.min.y;
+  return {b.min.x + (w - size.x) * static_cast<float>(column) / 2,
+          b.min.y + (h - size.y) * static_cast<float>(row) / 2};
+}
+
+void PaintText(ImDrawList* list, ImFont* font, const Box& b, const engine::Text& text, float scale,
+               float alpha) {
+  if (text.text.empty()) return;
+  float size = std::max(4.0f, text.fontSize * scale);
+  float wrap = b.max.x - b.min.x;
+  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, text.text.c_str());
+  ImVec2 origin = AlignedOrigin(b, extent, text.alignment);
+  list->AddText(font, size, origin, Packed(text.color, alpha), text.text.c_str(), nullptr, wrap);
+}
+
+void PaintSlider(ImDrawList* list, const Box& b, const engine::Slider& slider, float alpha) {
+  float h = b.max.y - b.min.y;
+  ImVec2 trackMin{b.min.x, b.min.y + h * 0.35f}, trackMax{b.max.x, b.max.y - h * 0.35f};
+  list->AddRectFilled(trackMin, trackMax, Packed({0.15f, 0.15f, 0.15f, 0.8f}, alpha), h * 0.15f);
+  float x = b.min.x + (b.max.x - b.min.x) * slider.NormalizedValue();
+  list->AddRectFilled(trackMin, {x, trackMax.y}, Packed({0.35f, 0.75f, 0.35f, 1}, alpha), h * 0.15f);
+  list->AddCircleFilled({x, (b.min.y + b.max.y) / 2}, h * 0.4f, Packed({0.95f, 0.95f, 0.95f, 1}, alpha));
+}
+
+void PaintToggle(ImDrawList* list, const Box& b, const engine::Toggle& toggle, float alpha) {
+  float side = std::min(b.max.x - b.min.x, b.max.y - b.min.y);
+  ImVec2 min = b.min, max{b.min.x + side, b.min.y + side};
+  list->AddRectFilled(min, max, Packed({0.95f, 0.95f, 0.95f, 1}, alpha), side * 0.15f);
+  if (toggle.IsOn())
+    list->AddRectFilled({min.x + side * 0.2f, min.y + side * 0.2f}, {max.x - side * 0.2f, max.y - side * 0.2f},
+                        Packed({0.2f, 0.6f, 0.2f, 1}, alpha), side * 0.1f);
+}
+
+}  // namespace
+
+void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize, const engine::Selectable* pressed) {
+  ImDrawList* list = ImGui::GetBackgroundDrawList();
+  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  engine::UiLayout layout(world, screenSize);
+  layout.ForEachWidget([&](const engine::WidgetView& w) {
+    if (!w.object || w.alpha <= 0.001f) return;
+    Box box = ToImGui(w.screenRect, screenSize.y);
+    const auto* selectable = w.object->GetComponent<engine::Selectable>();
+    bool usable = !selectable || (w.interactable && selectable->IsInteractable());
+    float shade = !usable ? 0.6f : (selectable && selectable == pressed ? 0.75f : 1.0f);
+    const auto* image = w.object->GetComponent<engine::Image>();
+    if (image && image->IsActiveAndEnabled()) PaintImage(list, box, *image, w.alpha, shade);
+    const auto* button = dynamic_cast<const engine::Button*>(selectable);
+    if (button && !image)
+      list->AddRectFilled(box.min, box.max, Packed({0.9f, 0.9f, 0.9f, 1}, w.alpha, shade), 6);
+    if (const auto* slider = dynamic_cast<const engine::Slider*>(selectable)) PaintSlider(list, box, *slider, w.alpha);
+    if (const auto* toggle = dynamic_cast<const engine::Toggle*>(selectable)) PaintToggle(list, box, *toggle, w.alpha);
+    const auto* text = w.object->GetComponent<engine::Text>();
+    if (text && text->IsActiveAndEnabled()) PaintText(list, font, box, *text, w.canvasScale, w.alpha);
+  });
+}
+
+}  // namespace app
