@@ -201,7 +201,7 @@ void EnclosureProgressBarHandler::ShowDetails() {
 void EnclosureProgressBarHandler::InitializeProgressPanel() {
   ClearDisplay();
   for (auto& record : allEnclosureProgressData) record.CheckCurrentProgress();
-  checkBinary = RefreshCheckMarks();
+  RefreshCheckMarks();
 }
 
 void EnclosureProgressBarHandler::InitializeProgressSelected(int index) {

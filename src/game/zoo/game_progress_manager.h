@@ -194,6 +194,13 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   int _cost = 0;
   bool AllChaptersComplete = false;
   bool Is_Animal = false;
+
+  // --- Chapters and map helpers (game_progress_chapters.cpp, game_progress_map.cpp).
+  void FindCurrentChapter();
+  engine::Routine FindCurrentChapterLater();
+  void ShowAllChaptersComplete();
+  void TeleportToTarget();
+  void RestartPathSetAnimation();
 };
 
 }  // namespace game
