@@ -149,3 +149,28 @@ TEST_F(PhysicsTest, ChildColliderMovesWithItsParentsBody) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A keeper on the floor with height and rotation locked, driven by setting
+// its velocity each frame, walks at that speed: the floor holds it up without
+// its friction eating the walk.
+TEST_F(PhysicsTest, LockedHeightBodyWalksAtTheVelocityItIsGiven) {
+  Floor(0);
+  auto& keeper = Create("Keeper");
+  keeper.transform().SetPosition({0, 0, 0});
+  auto* capsule = keeper.AddComponent<engine::CapsuleCollider>();
+  capsule->SetCenter({0, 1, 0});
+  auto& body = *keeper.AddComponent<engine::Rigidbody>();
+  body.SetConstraints(RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY);
+  for (int i = 0; i < 60; ++i) {
+    body.SetVelocity({2, body.Velocity().y, 0});
+    RunFrames(1);
+  }
+  EXPECT_NEAR(keeper.transform().Position().x, 2, 0.15f);
+  EXPECT_FLOAT_EQ(keeper.transform().Position().y, 0);
+}
+
+}  // namespace
+}  // namespace physics_test
