@@ -19,7 +19,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   if (controller)
     for (const std::string& problem : controller->Validate()) Log::Error("Animator on '" + Name() + "': " + problem);
   controller_ = std::move(controller);
-  parameters_.Reset(controller_.get());
+  parameters_.Reset(controller_.get(), Name());
   current_ = {};
   next_.reset();
   request_.reset();

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/math/scalar.h"
 
 namespace engine {
 
-void AnimatorParameters::Reset(const AnimatorController* controller) {
+void AnimatorParameters::Reset(const AnimatorController* controller, std::string owner) {
   values_.clear();
+  controller_ = controller;
+  owner_ = std::move(owner);
   if (!controller) return;
   for (const AnimatorParameter& p : controller->parameters) {
     Value v;
@@ -29,7 +32,12 @@ const AnimatorParameters::Value* AnimatorParameters::Find(std::string_view name)
 
 AnimatorParameters::Value& AnimatorParameters::Slot(std::string_view name, AnimatorParameterType type) {
   auto it = values_.find(name);
-  if (it == values_.end()) it = values_.emplace(std::string(name), Value{type, 0, 0}).first;
+  if (it == values_.end()) {
+    if (controller_)
+      Log::Warning("Animator on '" + owner_ + "': parameter '" + std::string(name) + "' is not in controller '" +
+                   controller_->name + "'");
+    it = values_.emplace(std::string(name), Value{type, 0, 0}).first;
+  }
   return it->second;
 }
 

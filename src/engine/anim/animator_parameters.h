@@ -1,7 +1,7 @@
 // AnimatorParameters: the live values of one animator's parameters by name
 // (float, int, bool, trigger), with the per-parameter velocity that damped
 // float writes carry from frame to frame. Names not declared by the
-// controller are created on their first write.
+// controller are created on their first write, with one warning each.
 #pragma once
 
 #include <string>
@@ -14,7 +14,8 @@ namespace engine {
 
 class AnimatorParameters {
  public:
-  void Reset(const AnimatorController* controller);
+  // `owner` names the animator in warnings.
+  void Reset(const AnimatorController* controller, std::string owner = {});
 
   void SetFloat(std::string_view name, float value);
   // Smoothly toward `value` with `dampTime` as the smoothing time.
@@ -49,6 +50,8 @@ class AnimatorParameters {
   Value& Slot(std::string_view name, AnimatorParameterType type);
 
   std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
+  const AnimatorController* controller_ = nullptr;
+  std::string owner_;
 };
 
 }  // namespace engine

@@ -11,6 +11,39 @@ InputSystem::InputSystem() {
   AxisSettings mouse{.gravity = 0, .sensitivity = 1, .snap = false, .delta = true};
   DefineAxis("Mouse X", mouse);
   DefineAxis("Mouse Y", mouse);
+  BindAxisKeys("Horizontal", {Key::A, Key::D, Key::LeftArrow, Key::RightArrow});
+  BindAxisKeys("Vertical", {Key::S, Key::W, Key::DownArrow, Key::UpArrow});
+  BindButtonKey("Jump", Key::Space);
+  BindButtonKey("Run", Key::LeftShift);
+  BindButtonKey("Pee", Key::P);
+}
+
+void InputSystem::BindAxisKeys(std::string_view axis, AxisKeys keys) {
+  axisKeys_.insert_or_assign(std::string(axis), AxisKeyBinding{keys, false});
+}
+
+void InputSystem::BindButtonKey(std::string_view button, Key key) {
+  buttonKeys_.emplace(key, std::string(button));
+}
+
+void InputSystem::SetKey(Key key, bool down) {
+  down ? keys_.Press(key) : keys_.Release(key);
+  auto [first, last] = buttonKeys_.equal_range(key);
+  for (auto it = first; it != last; ++it) down ? buttons_.Press(it->second) : buttons_.Release(it->second);
+}
+
+void InputSystem::ApplyAxisKeys() {
+  auto held = [this](Key k) { return k != Key::Count && keys_.Held(k); };
+  for (auto& [name, binding] : axisKeys_) {
+    const AxisKeys& k = binding.keys;
+    float value = 0;
+    if (held(k.positive) || held(k.altPositive)) value += 1;
+    if (held(k.negative) || held(k.altNegative)) value -= 1;
+    bool pressed = held(k.positive) || held(k.altPositive) || held(k.negative) || held(k.altNegative);
+    // Keys own the axis only while one is held; otherwise the joystick's value stays.
+    if (pressed || binding.driving) SetAxis(name, value);
+    binding.driving = pressed;
+  }
 }
 
 void InputSystem::DefineAxis(std::string name, AxisSettings settings) {
@@ -48,6 +81,7 @@ void InputSystem::ReleaseAll() {
 }
 
 void InputSystem::BeginFrame() {
+  ApplyAxisKeys();
   float dt = Time::UnscaledDeltaTime();
   for (auto& [name, axis] : axes_) axis.Smooth(dt);
   pointer_.BeginFrame();

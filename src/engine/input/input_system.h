@@ -20,6 +20,15 @@
 
 namespace engine {
 
+// Keyboard keys that drive an axis: -1 while a negative key is held, +1 for a
+// positive one. Key::Count leaves a slot unused.
+struct AxisKeys {
+  Key negative = Key::Count;
+  Key positive = Key::Count;
+  Key altNegative = Key::Count;
+  Key altPositive = Key::Count;
+};
+
 class InputSystem : public WorldSystem {
  public:
   InputSystem();
@@ -37,7 +46,8 @@ class InputSystem : public WorldSystem {
   bool GetButtonDown(std::string_view name) const { return buttons_.Down(name); }
   bool GetButtonUp(std::string_view name) const { return buttons_.Up(name); }
 
-  void SetKey(Key key, bool down) { down ? keys_.Press(key) : keys_.Release(key); }
+  // Keys also press and release the buttons bound to them.
+  void SetKey(Key key, bool down);
   bool GetKey(Key key) const { return keys_.Held(key); }
   bool GetKeyDown(Key key) const { return keys_.Down(key); }
   bool GetKeyUp(Key key) const { return keys_.Up(key); }
@@ -57,6 +67,11 @@ class InputSystem : public WorldSystem {
   PointerTracker& Pointer() { return pointer_; }
   const PointerTracker& Pointer() const { return pointer_; }
 
+  // Keyboard play: WASD and the arrows drive "Horizontal" and "Vertical",
+  // Space is "Jump", Left Shift "Run" and P "Pee" from the start.
+  void BindAxisKeys(std::string_view axis, AxisKeys keys);
+  void BindButtonKey(std::string_view button, Key key);
+
   // Everything held is released (the window lost focus).
   void ReleaseAll();
 
@@ -65,6 +80,14 @@ class InputSystem : public WorldSystem {
 
  private:
   const InputAxis* FindAxis(std::string_view name) const;
+  void ApplyAxisKeys();
+
+  struct AxisKeyBinding {
+    AxisKeys keys;
+    bool driving = false;  // the keys set the axis last frame
+  };
+  std::map<std::string, AxisKeyBinding, std::less<>> axisKeys_;
+  std::multimap<Key, std::string> buttonKeys_;
 
   std::map<std::string, InputAxis, std::less<>> axes_;
   mutable std::set<std::string, std::less<>> reportedUnknownAxes_;

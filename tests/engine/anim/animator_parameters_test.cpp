@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator_test_controller.h"
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST_F(AnimatorParametersTest, DampedFloatHoldsOnAPausedFrame) {
 }
 
 TEST_F(AnimatorParametersTest, DefaultsAndUndeclaredNames) {
+  engine::LogCapture log;
   EXPECT_TRUE(animator.GetBool("Grounded"));
   EXPECT_FALSE(animator.HasParameter("Walk"));
   EXPECT_FLOAT_EQ(animator.GetFloat("Walk"), 0);
@@ -49,6 +51,8 @@ TEST_F(AnimatorParametersTest, DefaultsAndUndeclaredNames) {
   animator.SetInteger("Form", 3);
   EXPECT_FLOAT_EQ(animator.GetFloat("Walk"), 0.25f);
   EXPECT_EQ(animator.GetInteger("Form"), 3);
+  animator.SetFloat("Walk", 0.5f);
+  EXPECT_EQ(log.Count("parameter 'Walk' is not in controller 'TestKeeper'"), 1) << "warned once";
 }
 
 TEST_F(AnimatorParametersTest, TriggerFiresItsTransitionOnce) {

@@ -127,3 +127,36 @@ TEST_F(InputTest, ReleaseAllLetsGoOfEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, KeyboardDrivesAxesAndButtons) {
+  input.SetKey(engine::Key::D, true);
+  input.SetKey(engine::Key::Space, true);
+  world.Tick(kDt);
+  EXPECT_FLOAT_EQ(probe.raw, 1);
+  EXPECT_TRUE(probe.jumpDown);
+  input.SetKey(engine::Key::LeftArrow, true);  // both ways cancel out
+  world.Tick(kDt);
+  EXPECT_FLOAT_EQ(probe.raw, 0);
+  input.SetKey(engine::Key::D, false);
+  input.SetKey(engine::Key::LeftArrow, false);
+  input.SetKey(engine::Key::Space, false);
+  world.Tick(kDt);
+  EXPECT_FLOAT_EQ(probe.raw, 0);
+  EXPECT_TRUE(probe.jumpUp);
+}
+
+TEST_F(InputTest, JoystickValueStaysWhileNoKeyIsHeld) {
+  input.SetAxis("Horizontal", -0.4f);
+  RunFrames(3, kDt);
+  EXPECT_FLOAT_EQ(probe.raw, -0.4f);
+  input.SetKey(engine::Key::A, true);
+  world.Tick(kDt);
+  EXPECT_FLOAT_EQ(probe.raw, -1);
+  input.SetKey(engine::Key::A, false);
+  world.Tick(kDt);
+  EXPECT_FLOAT_EQ(probe.raw, 0) << "letting go of the key rests the axis";
+}
+
+}  // namespace
