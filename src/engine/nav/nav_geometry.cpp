@@ -1,10 +1,11 @@
 #include "engine/nav/nav_geometry.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_shape.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -40,17 +41,20 @@ void NavGeometry::AddBox(Vector3 center, Quaternion rotation, Vector3 half) {
   }
 }
 
-NavGeometry NavGeometry::Collect(World& world, const Scene* scene, LayerMask layers) {
+// Walks the scenes rather than asking the physics: a scene builder bakes before
+// its objects have woken up and registered their colliders.
+NavGeometry NavGeometry::Collect(World& world, const Scene* only, LayerMask layers) {
   NavGeometry g;
-  auto* physics = world.FindSystem<PhysicsWorld>();
-  if (!physics) return g;
-  for (Collider* c : physics->Colliders()) {
-    if (c->IsTrigger() || c->AttachedRigidbody()) continue;
-    if (!layers.Contains(c->gameObject().Layer())) continue;
-    if (scene && c->gameObject().GetScene() != scene) continue;
-    ColliderShape s = ColliderShape::Of(*c);
-    g.AddBox(s.position, s.rotation, s.HalfExtentsLocal());
-    ++g.colliderCount;
+  for (const auto& scene : world.Scenes().LoadedScenes()) {
+    if (only && scene.get() != only) continue;
+    for (GameObject* root : scene->RootObjects())
+      for (Collider* c : root->GetComponentsInChildren<Collider>()) {
+        if (!c->Enabled() || c->IsTrigger() || !layers.Contains(c->gameObject().Layer())) continue;
+        if (auto* body = c->GetComponentInParent<Rigidbody>(); body && body->Enabled()) continue;
+        ColliderShape s = ColliderShape::Of(*c);
+        g.AddBox(s.position, s.rotation, s.HalfExtentsLocal());
+        ++g.colliderCount;
+      }
   }
   return g;
 }

@@ -1,5 +1,6 @@
 // Path queries on a baked yard: around a wall, to an unreachable island, from
 // off the mesh; and sampling positions.
+#include "engine/physics/rigidbody.h"
 #include "nav_scene.h"
 
 namespace nav_test {
@@ -89,6 +90,25 @@ TEST_F(NavTest, OnlyCollidersOnTheBakedLayersCount) {
   NavMeshPath path;
   ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {5, 0, -5}, path));
   EXPECT_EQ(path.Corners().size(), 2u);
+}
+
+TEST_F(NavTest, SceneBuilderCanBakeBeforeItsObjectsWake) {
+  bool baked = false;
+  world.Scenes().Register("Yard", [&](engine::Scene& scene) {
+    auto& floor = scene.CreateGameObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+    auto& crate = scene.CreateGameObject("LooseCrate");
+    crate.AddComponent<engine::BoxCollider>();
+    crate.AddComponent<engine::Rigidbody>();
+    baked = Nav().Bake();
+  });
+  world.Scenes().LoadScene("Yard");
+  RunFrames(2);
+  EXPECT_TRUE(baked);
+  engine::NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, path));
+  EXPECT_EQ(path.Corners().size(), 2u);  // the loose crate is no obstacle
 }
 
 TEST_F(NavTest, LoadingAScenceBakesItsMesh) {
