@@ -101,4 +101,25 @@ TEST_F(ActionTriggerTest, DefaultStateStartsTheDefaultActionOnTheFirstFrame) {
   EXPECT_EQ(other->ActionPerforming, "Idle");
 }
 
+TEST_F(ActionTriggerTest, ActionPlaysOnTheAnimatorAndStops) {
+  auto* animator = actor->gameObject().AddComponent<engine::Animator>();
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->parameters.push_back({"Action", engine::AnimatorParameterType::Bool});
+  controller->states.push_back({.name = "None"});
+  controller->states.push_back({.name = "Sitting"});
+  animator->SetController(controller);
+  actor->Init();
+  int stops = 0;
+  trigger->OnActionStop.AddListener([&] { ++stops; });
+  trigger->SetAction();
+  RunFrames(12);
+  EXPECT_TRUE(animator->GetBool("Action"));
+  EXPECT_EQ(animator->GetCurrentStateName(), "Sitting");
+  trigger->StopAction();
+  RunFrames(12);
+  EXPECT_FALSE(animator->GetBool("Action"));
+  EXPECT_EQ(animator->GetCurrentStateName(), "None");
+  EXPECT_EQ(stops, 1);
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/text.h"
 #include "game/scripting/activity.h"
 #include "game/scripting/activity_manager.h"
+#include "game/scripting/ui_manager.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -64,6 +66,44 @@ TEST_F(ActivityChoiceTest, StartEventsWaitForTheInitDelay) {
   EXPECT_TRUE(started.empty());
   RunSeconds(0.2f);
   EXPECT_EQ(started, std::vector<int>{0});
+}
+
+TEST_F(ActivityChoiceTest, CompletionShowsTheRewardPanelAfterItsDelay) {
+  auto* ui = Create("HUD").AddComponent<game::UIManager>();
+  ui->InitFromGameManager = false;
+  auto& panel = Create("Complete");
+  panel.SetActive(false);
+  ui->MissionCompletePanel = &panel;
+  ui->MissionRewardTxt = Create("Reward").AddComponent<engine::Text>();
+  auto& manager = BuildActivities({0});
+  Activity& activity = *manager.Activity[0].m_Activity;
+  activity.Cash = 250;
+  int completions = 0;
+  activity.OnComplete.AddListener([&] { ++completions; });
+  RunFrames(2);
+  activity.ActivityComplete(1.0f);
+  RunSeconds(0.9f);
+  EXPECT_FALSE(panel.ActiveSelf());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(panel.ActiveSelf());
+  EXPECT_EQ(ui->MissionRewardTxt->text, "X250");
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(activity.gameObject().ActiveSelf());
+}
+
+TEST_F(ActivityChoiceTest, FailureShowsTheFailedPanel) {
+  auto* ui = Create("HUD").AddComponent<game::UIManager>();
+  auto& panel = Create("Failed");
+  panel.SetActive(false);
+  ui->MissionFailedPanel = &panel;
+  auto& manager = BuildActivities({0});
+  int failures = 0;
+  manager.Activity[0].m_Activity->OnFailed.AddListener([&] { ++failures; });
+  RunFrames(2);
+  manager.CurrentActivityFailed();
+  EXPECT_TRUE(panel.ActiveSelf());
+  EXPECT_TRUE(ui->isFocus);
+  EXPECT_EQ(failures, 1);
 }
 
 struct UnlockCase {
