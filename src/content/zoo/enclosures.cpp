@@ -228,7 +228,10 @@ void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& e
   animals.TapFillSlider = shared.tapSlider;
   animals.HUD = &playerHud;
   Ref<game::AnimalEnlosureObjects> enclosureRef(&enclosure);
+  // The first animal opens the feeding and control stations' locks.
   animals.OnFirstAdoption.AddListener([enclosureRef] {
+    if (!enclosureRef) return;
+    enclosureRef->CheckStations();
     if (auto* objectives = ChapterObjectives(enclosureRef)) objectives->ObjectiveComplete(1);
   });
   managerObject.SetActive(false);

@@ -1,12 +1,16 @@
 // A fresh ordinary zoo played through its own buttons and trigger events: buy
-// the lion enclosure, adopt a lion from the crate, unlock the feeding station;
+// the lion enclosure, adopt a lion from the crate, unlock the feeding station,
+// walking the keeper into the triggers;
 // chapter 1 completes and chapter 2 starts. A second visit finds it as left.
 #include <gtest/gtest.h>
 
 #include "content/ui_kit.h"
 #include "content/zoo/ordinary_zoo.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
@@ -32,6 +36,11 @@ class OrdinaryZooTest : public testing_support::GameTest {
     engine::GameObject& canvas = content::MakeCanvas(scene, "HUD");
     engine::GameObject& playerHud = scene.CreateGameObject("PlayerHUD", &canvas.transform());
     resetter = content::zoo::BuildOrdinaryZoo(scene, gpm, canvas, playerHud);
+    keeper = &scene.CreateGameObject("Keeper");
+    keeper->SetTag("Player");
+    keeper->transform().SetPosition({0, 1, -30});
+    keeper->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
+    keeper->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
     errors = scene.DataErrorCount();
   }
   // What the scene loader does once the zoo's scenes are in.
@@ -45,10 +54,12 @@ class OrdinaryZooTest : public testing_support::GameTest {
     RunSeconds(0.2f);
   }
   game::AnimalEnlosureObjects& Lion() const { return *zoo->AnimalEnlosureObjects[0]; }
-  void Enter(const char* trigger) const {
+  // The keeper steps onto the centre of a trigger of the lion enclosure.
+  void WalkTo(const char* trigger) {
     engine::Transform* found = Lion().transform().Find(trigger);
     ASSERT_NE(found, nullptr) << trigger;
-    found->gameObject().GetComponent<game::TriggerEvents>()->EnterEvent.Invoke();
+    keeper->transform().SetPosition(found->Position());
+    RunFrames(3);
   }
   engine::Button& Press(const char* name) const {
     engine::GameObject* found = world.Find(name);
@@ -60,6 +71,7 @@ class OrdinaryZooTest : public testing_support::GameTest {
   int Stored(const std::string& key) const { return prefs.GetInt(key); }
 
   game::GameProgressManager* zoo = nullptr;
+  engine::GameObject* keeper = nullptr;
   engine::Ref<game::GameProgressResetter> resetter;
   int errors = -1;
 };
@@ -72,13 +84,14 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   zoo->AddCash(1000);
   zoo->AddGems(10);
 
-  Enter("BuyEnclosureTrigger");
+  WalkTo("BuyEnclosureTrigger");
+  EXPECT_EQ(world.Find("EnclosureName")->GetComponent<engine::Text>()->text, "Lion Enclosure");
   Press("BuyEnclosureButton");
   EXPECT_EQ(Stored("LionEnclosureUnlocked"), 1);
   EXPECT_EQ(Stored("0ZooObjective0"), 1);
   EXPECT_EQ(Stored("Zoo00"), 1);
 
-  Enter("AnimalAdoptionStation/AdoptionTrigger");
+  WalkTo("AnimalAdoptionStation/AdoptionTrigger");
   game::AnimalDataManager& adoption = *Lion().AnimalsDataManager;
   ASSERT_TRUE(adoption.AnimalAdoptionPanel->ActiveSelf());
   ASSERT_TRUE(adoption.Adopt[0]->Click());
@@ -91,7 +104,9 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   EXPECT_EQ(Stored("0ZooObjective1"), 1);
   EXPECT_EQ(Stored("Zoo01"), 1);
 
-  Enter("AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
+  EXPECT_TRUE(Lion().AnimalFeedingStaionLock->ActiveInHierarchy());
+  EXPECT_TRUE(Lion().AnimalControlStation->ActiveInHierarchy());
+  WalkTo("AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
   Press("UnlockItemButton");
   EXPECT_EQ(Stored("LionFeedingStationUnlocked"), 1);
   EXPECT_EQ(Stored("0ZooObjective2"), 1);
