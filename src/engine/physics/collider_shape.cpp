@@ -20,11 +20,14 @@ float LargestOf(Vector3 v) { return std::max({v.x, v.y, v.z}); }
 namespace {
 // World pose and scale in one walk up the parents (position, rotation and
 // scale composed, as the simulation sees objects).
-void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale) {
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& scale,
+               std::uint64_t& lineage) {
   position = t.LocalPosition();
   rotation = t.LocalRotation();
   scale = t.LocalScale();
+  lineage = 0;
   for (const Transform* p = t.Parent(); p; p = p->Parent()) {
+    lineage = lineage * 1000003u ^ reinterpret_cast<std::uintptr_t>(p);
     Vector3 ps = p->LocalScale();
     Quaternion pr = p->LocalRotation();
     position = p->LocalPosition() + pr * (ps * position);
@@ -37,7 +40,7 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vect
 ColliderShape ColliderShape::Of(const Collider& collider) {
   ColliderShape s;
   Vector3 position, scale;
-  WorldPose(collider.transform(), position, s.rotation, scale);
+  WorldPose(collider.transform(), position, s.rotation, scale, s.lineage);
   s.position = position + s.rotation * (collider.Center() * scale);
   collider.DescribeShape(s, glm::abs(scale));
   return s;

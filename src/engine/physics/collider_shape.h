@@ -3,6 +3,8 @@
 // points and the simulation's shapes are all made from this one description.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/rotation.h"
 #include "engine/math/vector.h"
 
@@ -18,6 +20,7 @@ struct ColliderShape {
   int axis = 1;                           // capsule
   Vector3 position{0, 0, 0};              // world centre of the shape
   Quaternion rotation{1, 0, 0, 0};        // world rotation of the shape
+  std::uint64_t lineage = 0;              // the chain of parents, hashed: tells re-parenting
 
   // Computed from the collider's transform now.
   static ColliderShape Of(const Collider& collider);

@@ -86,7 +86,8 @@ void PhysicsWorld::Impl::SyncBodyPose(BodyProxy& b) {
   bool moved = false;
   for (ColliderProxy* child : b.children) {
     ColliderShape s = ColliderShape::Of(*child->owner);
-    if (!SameDimensions(s, child->built) || child->owner->gameObject().Layer() != child->layer) {
+    if (!SameDimensions(s, child->built) || s.lineage != child->built.lineage ||
+        child->owner->gameObject().Layer() != child->layer) {
       child->dirty = true;
       structureDirty = true;
       continue;
@@ -110,7 +111,8 @@ void PhysicsWorld::Impl::SyncBodyPose(BodyProxy& b) {
 
 void PhysicsWorld::Impl::SyncColliderPose(ColliderProxy& p) {
   ColliderShape s = ColliderShape::Of(*p.owner);
-  if (!SameDimensions(s, p.built) || p.owner->gameObject().Layer() != p.layer) {
+  if (!SameDimensions(s, p.built) || s.lineage != p.built.lineage ||
+      p.owner->gameObject().Layer() != p.layer) {
     p.dirty = true;
     structureDirty = true;
     return;

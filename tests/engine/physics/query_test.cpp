@@ -104,6 +104,20 @@ TEST_F(PhysicsTest, RaysHitSpheresAndCapsulesOnTheirSurface) {
   EXPECT_FALSE(Physics::Raycast({0, 2.1f, 0}, {1, 0, 0}, 10));
 }
 
+TEST_F(PhysicsTest, SphereCastStopsWhereTheBallFirstTouches) {
+  Floor(0);
+  Box("Wall", {0, 1, 6}, {4, 2, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::SphereCast({0, 5, 0}, 0.5f, {0, -1, 0}, hit, 10));
+  EXPECT_NEAR(hit.distance, 4.5f, 0.02f);
+  EXPECT_NEAR(hit.point.y, 0, 0.02f);
+  EXPECT_NEAR(hit.normal.y, 1, 1e-3);
+  ASSERT_TRUE(Physics::SphereCast({0, 1, 0}, 0.5f, {0, 0, 1}, hit, 10));
+  EXPECT_EQ(hit.collider->Name(), "Wall");
+  EXPECT_NEAR(hit.distance, 5, 0.02f);
+  EXPECT_FALSE(Physics::SphereCast({0, 5, 0}, 0.5f, {0, 1, 0}, hit, 10));
+}
+
 TEST_F(PhysicsTest, RayStartingInsideAShapeDoesNotHitIt) {
   Box("Crate", {0, 0, 0}, {2, 2, 2});
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10));

@@ -153,6 +153,30 @@ TEST_F(PhysicsTest, ChildColliderMovesWithItsParentsBody) {
 namespace physics_test {
 namespace {
 
+// A crate picked up (parented under a body) becomes part of that body and
+// stops being static; put down again it is static once more.
+TEST_F(PhysicsTest, ReparentedColliderJoinsAndLeavesTheBody) {
+  auto& keeper = Ball("Keeper", {0, 5, 0});
+  Body(keeper).SetUseGravity(false);
+  auto& crate = Box("Crate", {3, 5, 0}, {1, 1, 1});
+  auto* box = crate.GetComponent<engine::BoxCollider>();
+  RunFrames(1, 0.02f);
+  EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+  crate.transform().SetParent(&keeper.transform());
+  crate.transform().SetLocalPosition({0, 0, 1.2f});
+  Body(keeper).SetVelocity({1, 0, 0});
+  Simulate(0.5f);
+  EXPECT_NEAR(crate.transform().Position().x, 0.5f, 0.02f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({0.5f, 5, 5}, {0, 0, -1}, hit));
+  EXPECT_EQ(hit.collider, box);
+  EXPECT_EQ(hit.rigidbody(), &Body(keeper));
+  crate.transform().SetParent(nullptr);
+  Simulate(0.5f);
+  EXPECT_NEAR(crate.transform().Position().x, 0.5f, 0.02f);
+  EXPECT_GT(keeper.transform().Position().x, 0.9f);
+}
+
 // A keeper on the floor with height and rotation locked, driven by setting
 // its velocity each frame, walks at that speed: the floor holds it up without
 // its friction eating the walk.
