@@ -21,6 +21,11 @@ class Image : public Component {
   FillMethod fillMethod = FillMethod::Horizontal;
   // 0 shows nothing, 1 all; kept in [0, 1] by SetFillAmount.
   float fillAmount = 1;
+  // Where filling starts (0 = left or bottom, for radial fills the edge
+  // counted clockwise from the bottom) and which way radial fills turn.
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  bool preserveAspect = false;
   // Whether the image catches clicks: a panel with one blocks what lies behind.
   bool raycastTarget = true;
 
