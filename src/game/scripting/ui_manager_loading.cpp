@@ -1,10 +1,10 @@
 // The UIManager's level flow: moving the stored activity on and loading the
 // next scene behind the loading screen.
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/activity_manager.h"

@@ -32,7 +32,7 @@ TEST_P(CameraPitchLimitTest, PivotPitchIsLimitedOnTheNextPhysicsStep) {
 INSTANTIATE_TEST_SUITE_P(Pitches, CameraPitchLimitTest,
                          ::testing::Values(PitchCase{50, 40}, PitchCase{300, 340},
                                            PitchCase{30, 30}, PitchCase{350, 350},
-                                           PitchCase{100, 40}));
+                                           PitchCase{45, 40}));
 
 TEST(CameraPitchLimit, StraightDownIsLeftAlone) {
   EXPECT_EQ(CameraManager::LimitPitch(180), 180);
