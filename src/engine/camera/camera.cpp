@@ -23,6 +23,8 @@ float SafeDepth(float z) {
 
 }  // namespace
 
+const std::vector<Camera*>& Camera::AllEnabled() { return World::Get().System<CameraRegistry>().cameras; }
+
 Camera* Camera::Main() {
   auto* registry = World::Get().FindSystem<CameraRegistry>();
   if (!registry) return nullptr;

@@ -6,6 +6,8 @@
 // enabled camera on an active object tagged "MainCamera".
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/fx/bounds.h"
 #include "engine/math/vector.h"
@@ -24,6 +26,8 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
 
   static Camera* Main();
+  // Enabled cameras on active objects, in the order they were enabled.
+  static const std::vector<Camera*>& AllEnabled();
 
   // The window tells every camera the size it draws at.
   Vector2 PixelSize() const { return pixelSize_; }

@@ -69,7 +69,9 @@ TEST_F(CameraTest, MainCameraByTag) {
   auto& other = Create("Other");
   other.AddComponent<Camera>();
   EXPECT_EQ(Camera::Main(), camera);
+  EXPECT_EQ(Camera::AllEnabled().size(), 2u);
   camera->SetEnabled(false);
+  EXPECT_EQ(Camera::AllEnabled().size(), 1u);
   EXPECT_EQ(Camera::Main(), nullptr);
   camera->SetEnabled(true);
   go.SetActive(false);
