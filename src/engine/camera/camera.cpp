@@ -23,7 +23,9 @@ float SafeDepth(float z) {
 
 }  // namespace
 
-const std::vector<Camera*>& Camera::AllEnabled() { return World::Get().System<CameraRegistry>().cameras; }
+const std::vector<Camera*>& Camera::AllEnabled() {
+  return World::Get().System<CameraRegistry>().cameras;
+}
 
 Camera* Camera::Main() {
   auto* registry = World::Get().FindSystem<CameraRegistry>();
