@@ -7,6 +7,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/player/camera_manager.h"
@@ -137,6 +138,8 @@ void AnimalDataManager::SetFocus(bool focus) {
   if (auto* scene = InstanceManager::Instance()) scene->ControlsState(focus);
 }
 
-void AnimalDataManager::SendAnalytics(const std::string&) {}
+void AnimalDataManager::SendAnalytics(const std::string& event) {
+  if (auto* analytics = AnalyticCallHandler::Instance()) analytics->GoogleAnalytic(event);
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/prefs/preference_store.h"
+#include "game/ads/bk_analytics.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -35,6 +36,8 @@ void CheckpointManager::SetCheckpointCompleteState(bool state) {
   if (CheckpointData) CheckpointData->SetCheckpointCompleteState(state);
 }
 
-void CheckpointManager::SendAnalytics(const std::string&) {}
+void CheckpointManager::SendAnalytics(const std::string& event) {
+  if (auto* analytics = AnalyticCallHandler::Instance()) analytics->GoogleAnalytic(event);
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
@@ -185,6 +186,8 @@ void ObjectivesManager::RestartPopupAnimation() {
 
 void ObjectivesManager::PointPathAtEnclosure() {}
 
-void ObjectivesManager::SendAnalytics(const std::string&) {}
+void ObjectivesManager::SendAnalytics(const std::string& event) {
+  if (auto* analytics = AnalyticCallHandler::Instance()) analytics->GoogleAnalytic(event);
+}
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // events once.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "enclosure_fixture.h"
+#include "game/ads/bk_analytics.h"
 
 namespace {
 
@@ -74,8 +76,11 @@ TEST_F(CrateTapGameTest, FirstAdoptionEventsFireOnceAndLowerCaseMaleGetsTheFemal
 
 TEST_F(CrateTapGameTest, TooFewGemsOpensTheGemsPanelAndAnAbandonedDeliveryCostsNothing) {
   prefs.SetInt(game::keys::kVezozur, 25);
+  Create("Analytics").AddComponent<game::AnalyticCallHandler>();
+  engine::LogCapture log;
   animals->Initialize();
   animals->Adopt[1]->Click();
+  EXPECT_TRUE(log.Contains("Adopted_Lion_Nala")) << "the choice is reported either way";
   EXPECT_TRUE(zoo->NotEnoughCashPanel->ActiveSelf());
   EXPECT_FALSE(animals->DeliveryBox->ActiveSelf());
   animals->Adopt[0]->Click();
