@@ -33,7 +33,7 @@ class Walker : public engine::Component {
     auto& store = PreferenceStore::Current();
     store.SetFloat("WalkerZ", transform().Position().z);
     if (engine::Input::GetButtonDown("Jump")) store.SetInt("Jumps", store.GetInt("Jumps") + 1);
-    if (engine::Input::GetKeyDown(engine::Key::Space)) store.SetInt("Spaces", store.GetInt("Spaces") + 1);
+    if (engine::Input::GetKeyDown(engine::Key::E)) store.SetInt("Es", store.GetInt("Es") + 1);
   }
 };
 
@@ -96,7 +96,7 @@ TEST_F(HeadlessRun, AScriptWalksClicksJumpsAndTaps) {
       "at 0 hold-axis Vertical 1 for 1\n"
       "at 0.5 press-button BuyButton\n"
       "at 0.5 button Jump\n"
-      "at 0.75 key Space\n"
+      "at 0.75 key E\n"
       "at 1 tap Crate\n");
   int code = Run({"--headless", "--scene", "Yard", "--seconds", "2", "--script", script});
   ASSERT_EQ(code, 0) << err.str();
@@ -104,7 +104,7 @@ TEST_F(HeadlessRun, AScriptWalksClicksJumpsAndTaps) {
   EXPECT_NEAR(store.GetFloat("WalkerZ"), 1.0f, 1e-3f);
   EXPECT_EQ(store.GetInt("Clicks"), 1);
   EXPECT_EQ(store.GetInt("Jumps"), 1);
-  EXPECT_EQ(store.GetInt("Spaces"), 1);
+  EXPECT_EQ(store.GetInt("Es"), 1);
   EXPECT_EQ(store.GetInt("Taps"), 1);
   EXPECT_FALSE(store.HasPendingChanges());
   EXPECT_NE(out.str().find("ran 120 frames (2.00 s) of 'Yard'"), std::string::npos) << out.str();

@@ -1,21 +1,28 @@
 #include "app/runner/pointer_hit_test.h"
 
+#include <optional>
+
 #include "engine/camera/camera.h"
 #include "engine/input/input_system.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
+#include "engine/input/pointer_raycast.h"
 
 namespace app {
 
-engine::GameObject* ObjectUnderPointer(engine::Vector2 screen) {
+namespace {
+
+std::optional<engine::Ray> MainCameraRay(engine::Vector2 screen) {
   engine::Camera* camera = engine::Camera::Main();
-  if (!camera) return nullptr;
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, camera->farClipPlane))
-    return nullptr;
-  return hit.collider ? &hit.collider->gameObject() : nullptr;
+  if (!camera) return std::nullopt;
+  return camera->ScreenPointToRay(screen);
 }
 
-void InstallPointerHitTest(engine::InputSystem& input) { input.Pointer().SetHitTest(ObjectUnderPointer); }
+}  // namespace
+
+engine::GameObject* ObjectUnderPointer(engine::Vector2 screen) {
+  static const auto test = engine::MakePointerRaycast(MainCameraRay);
+  return test(screen);
+}
+
+void InstallPointerHitTest(engine::InputSystem& input) { input.SetScreenRaySource(MainCameraRay); }
 
 }  // namespace app

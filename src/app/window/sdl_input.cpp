@@ -19,7 +19,7 @@ engine::Vector2 FingerPoint(const SDL_TouchFingerEvent& f, engine::Vector2 scree
   return {f.x * screen.x, screen.y - f.y * screen.y};
 }
 
-float Held(const Uint8* keys, SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; }
+float Held(const Uint8* keys, SDL_Scancode code) { return keys[code] ? 1.0f : 0.0f; }
 
 }  // namespace
 
@@ -45,7 +45,6 @@ void SdlInput::Handle(const SDL_Event& event, engine::World& world, engine::Vect
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         world.System<engine::InputSystem>().ReleaseAll();
-        keyAxes_ = {0, 0};
         leftDown_ = rightDown_ = false;
       }
       break;
@@ -58,15 +57,11 @@ void SdlInput::Key(const SDL_Event& event, engine::World& world) {
   if (event.key.repeat) return;
   bool down = event.type == SDL_KEYDOWN;
   auto& input = world.System<engine::InputSystem>();
-  if (auto key = KeyFromScancode(event.key.keysym.scancode)) input.SetKey(*key, down);
-  const char* button = nullptr;
-  switch (event.key.keysym.scancode) {
-    case SDL_SCANCODE_SPACE: button = "Jump"; break;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: button = "Run"; break;
-    default: break;
+  if (!boundKeys_) {
+    input.BindButtonKey("Run", engine::Key::RightShift);
+    boundKeys_ = true;
   }
-  if (button) down ? input.PressButton(button) : input.ReleaseButton(button);
+  if (auto key = KeyFromScancode(event.key.keysym.scancode)) input.SetKey(*key, down);
 }
 
 void SdlInput::MouseButton(const SDL_Event& event, engine::World& world, engine::Vector2 screen, bool down) {
@@ -115,14 +110,7 @@ void SdlInput::Finger(const SDL_Event& event, engine::World& world, engine::Vect
 void SdlInput::Flush(engine::World& world) {
   auto& input = world.System<engine::InputSystem>();
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  engine::Vector2 axes{Held(keys, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - Held(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
-                       Held(keys, SDL_SCANCODE_W, SDL_SCANCODE_UP) - Held(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
-  if (axes != keyAxes_) {
-    input.SetAxis("Horizontal", axes.x);
-    input.SetAxis("Vertical", axes.y);
-    keyAxes_ = axes;
-  }
-  mouseTurn_.x += kKeyTurn * (Held(keys, SDL_SCANCODE_E, SDL_SCANCODE_E) - Held(keys, SDL_SCANCODE_Q, SDL_SCANCODE_Q));
+  mouseTurn_.x += kKeyTurn * (Held(keys, SDL_SCANCODE_E) - Held(keys, SDL_SCANCODE_Q));
   if (mouseTurn_ != engine::Vector2(0, 0)) {
     input.SetAxis("Mouse X", mouseTurn_.x);
     input.SetAxis("Mouse Y", mouseTurn_.y);

@@ -1,9 +1,9 @@
-// SdlInput: turns SDL's events into the world's input. Keyboard: WASD and the
-// arrows move ("Horizontal"/"Vertical"), Q/E and a right-button mouse drag
-// turn the camera ("Mouse X"/"Mouse Y"), space is "Jump", shift is "Run" (the
-// game toggles running on it); every known key is reported as itself. Mouse:
-// the UI first, then the collider under the pointer; a left drag over nothing
-// turns the camera too. Fingers go to the touch controls.
+// SdlInput: turns SDL's events into the world's input. Every known key is
+// reported as itself (the input system binds WASD and the arrows to the move
+// axes, space to "Jump", shift to "Run"); Q/E and a right-button mouse drag
+// turn the camera ("Mouse X"/"Mouse Y"). Mouse: the UI first, then the
+// collider under the pointer; a left drag over nothing turns the camera too.
+// Fingers go to the touch controls.
 #pragma once
 
 #include "app/runner/touch_controls.h"
@@ -42,7 +42,7 @@ class SdlInput {
   bool leftOnScene_ = false;  // the left press went to the scene's colliders
   bool rightDown_ = false;
   engine::Vector2 mouseTurn_{0, 0};
-  engine::Vector2 keyAxes_{0, 0};  // last values given, so scripts are not overwritten
+  bool boundKeys_ = false;
 };
 
 }  // namespace app

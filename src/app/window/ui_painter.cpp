@@ -41,15 +41,16 @@ void RadialFill(ImDrawList* list, const Box& b, const engine::Image& image, ImU3
   if (image.fillMethod == engine::FillMethod::Radial180) sweep = 180;
   ImVec2 centre{(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2};
   float radius = std::hypot(b.max.x - b.min.x, b.max.y - b.min.y) / 2;
-  const int steps = 48;
   float end = sweep * image.fillAmount * std::numbers::pi_v<float> / 180;
   list->PushClipRect(b.min, b.max, true);
-  for (int i = 0; i < steps; ++i) {
-    // Clockwise from the top, as a radial timer runs.
-    float a0 = end * static_cast<float>(i) / steps, a1 = end * static_cast<float>(i + 1) / steps;
-    ImVec2 p0{centre.x + radius * std::sin(a0), centre.y - radius * std::cos(a0)};
-    ImVec2 p1{centre.x + radius * std::sin(a1), centre.y - radius * std::cos(a1)};
-    list->AddTriangleFilled(centre, p0, p1, colour);
+  // Clockwise from the top, as a radial timer runs; in quarter turns, each
+  // one convex so it fills without seams.
+  const float quarter = std::numbers::pi_v<float> / 2;
+  for (float from = 0; from < end; from += quarter) {
+    float to = std::min(end, from + quarter);
+    list->PathLineTo(centre);
+    list->PathArcTo(centre, radius, from - quarter, to - quarter, 16);
+    list->PathFillConvex(colour);
   }
   list->PopClipRect();
 }
