@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animation_event_receiver.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -31,6 +32,15 @@ void AnimationSystem::AnimationStep(float dt) {
 
 void AnimationSystem::AfterStep(Animator& animator) {
   GameObject& go = animator.gameObject();
+  if (!animator.PassedEvents().empty()) {
+    std::vector<AnimationEvent> events = animator.PassedEvents();
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : go.Components())
+      if (dynamic_cast<IAnimationEventReceiver*>(c.get())) receivers.emplace_back(c.get());
+    for (const AnimationEvent& e : events)
+      for (const Ref<Component>& r : receivers)
+        if (r && r->IsActiveAndEnabled()) dynamic_cast<IAnimationEventReceiver*>(r.Get())->OnAnimationEvent(e);
+  }
   bool handled = false;
   // Index loop: a hook may add components.
   for (std::size_t i = 0; i < go.Components().size(); ++i) {

@@ -101,10 +101,41 @@ void Animator::ApplyRequest() {
   if (const AnimatorState* to = controller_->FindState(r.state)) StartFade(*to, r.duration, r.normalizedTime);
 }
 
-void Animator::Advance(Playing& p, float dt) const {
+void Animator::Advance(Playing& p, float dt) {
   if (!p.state) return;
+  float from = p.time;
   p.time += dt * StateSpeed(*p.state);
   if (!p.state->loop) p.time = std::clamp(p.time, 0.0f, p.state->length);
+  CollectEvents(*p.state, from, p.time);
+}
+
+void Animator::CollectEvents(const AnimatorState& state, float fromTime, float toTime) {
+  if (state.events.empty() || toTime <= fromTime) return;
+  // Clip times passed in (from, to], over as many loops as the step covered;
+  // an event at 0 fires when the clip starts.
+  float from = fromTime / state.length, to = toTime / state.length;
+  for (float loop = std::floor(from); loop <= std::floor(to); loop += 1) {
+    for (const AnimationEvent& e : state.events) {
+      float at = loop + e.normalizedTime;
+      bool passed = at <= to && (at > from || (fromTime == 0 && at == 0));
+      if (passed) passedEvents_.push_back(e);
+    }
+    if (!state.loop) break;
+  }
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+  std::string_view name = BoneName(bone);
+  std::vector<Transform*> pending{&transform()};
+  while (!pending.empty()) {
+    Transform* t = pending.back();
+    pending.pop_back();
+    for (Transform* child : t->Children()) {
+      if (child->gameObject().Name() == name) return child;
+      pending.push_back(child);
+    }
+  }
+  return nullptr;
 }
 
 bool Animator::ExitTimeReached(const AnimatorTransition& t, float previous) const {
@@ -150,6 +181,7 @@ void Animator::Step(float dt) {
   deltaPosition_ = Vectors::zero;
   deltaRotation_ = Rotations::identity;
   velocity_ = Vectors::zero;
+  passedEvents_.clear();
   if (!controller_ || !current_.state) return;
   ApplyRequest();
   float d = dt * speed;

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/animator_parameters.h"
+#include "engine/anim/human_bones.h"
 #include "engine/core/component.h"
 #include "engine/math/rotation.h"
 
@@ -58,7 +60,12 @@ class Animator : public Component {
   Quaternion DeltaRotation() const { return deltaRotation_; }
   Vector3 Velocity() const { return velocity_; }
 
+  // The model's bone object (a descendant named after the bone), or null.
+  Transform* GetBoneTransform(HumanBodyBones bone) const;
+
   void Step(float dt);
+  // The events the last step passed, in order; the AnimationSystem delivers them.
+  const std::vector<AnimationEvent>& PassedEvents() const { return passedEvents_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -78,7 +85,8 @@ class Animator : public Component {
   void ApplyRequest();
   void StartFade(const AnimatorState& to, float seconds, float normalizedTime);
   void Enter(const AnimatorState& state);
-  void Advance(Playing& p, float dt) const;
+  void Advance(Playing& p, float dt);
+  void CollectEvents(const AnimatorState& state, float fromTime, float toTime);
   void FireTransitions(float previousNormalizedTime);
   bool ExitTimeReached(const AnimatorTransition& t, float previous) const;
   void RootMotion(const AnimatorState& state, Vector3& velocity, Vector3& angular) const;
@@ -96,6 +104,7 @@ class Animator : public Component {
   Vector3 deltaPosition_{0, 0, 0};
   Quaternion deltaRotation_{1, 0, 0, 0};
   Vector3 velocity_{0, 0, 0};
+  std::vector<AnimationEvent> passedEvents_;
 };
 
 }  // namespace engine

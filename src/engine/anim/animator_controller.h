@@ -36,6 +36,14 @@ struct RootMotionTerm {
   Vector3 angularVelocity{0, 0, 0};
 };
 
+// A named event at a point of a state's clip (what a clip's event marker
+// calls): `function` with an optional text argument.
+struct AnimationEvent {
+  float normalizedTime = 0;  // 0..1 through the clip
+  std::string function;
+  std::string stringParameter;
+};
+
 struct AnimatorState {
   std::string name;
   float length = 1;  // seconds at speed 1
@@ -47,6 +55,7 @@ struct AnimatorState {
   std::vector<RootMotionTerm> rootMotion;
   // Bools written when the state is entered (what a state script would do).
   std::vector<std::pair<std::string, bool>> setBoolsOnEnter;
+  std::vector<AnimationEvent> events;
 };
 
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
