@@ -26,11 +26,16 @@ namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFontPixels = 32;
 
-bool HasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
 }
+
+bool HasDisplay() { return !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").empty(); }
+
+// SDL falls back to drivers that show nothing when the display cannot be
+// reached; those count only when asked for by name (SDL_VIDEODRIVER).
+bool ShowsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
 class GameWindow final : public FrameView {
  public:
@@ -71,7 +76,8 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::Open(const AppOptions& options, std::string& error) {
-  if (!HasDisplay()) {
+  bool driverAsked = !Env("SDL_VIDEODRIVER").empty();
+  if (!driverAsked && !HasDisplay()) {
     error = "no display to open a window on (DISPLAY is not set)";
     return false;
   }
@@ -80,6 +86,11 @@ bool GameWindow::Open(const AppOptions& options, std::string& error) {
     return false;
   }
   sdl_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverAsked && ShowsNothing(driver ? driver : "")) {
+    error = "cannot reach the display '" + Env("DISPLAY") + Env("WAYLAND_DISPLAY") + "'";
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
