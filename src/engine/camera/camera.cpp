@@ -8,6 +8,7 @@
 
 #include "engine/camera/camera_registry.h"
 #include "engine/core/transform.h"
+#include "engine/fx/renderer.h"
 #include "engine/core/world.h"
 #include "engine/math/scalar.h"
 
@@ -119,6 +120,10 @@ bool Camera::AnyCameraSees(const Bounds& bounds) {
   for (Camera* c : registry->cameras)
     if (c->Sees(bounds)) return true;
   return false;
+}
+
+bool Camera::AnyCameraSees(const Renderer& renderer) {
+  return renderer.IsActiveAndEnabled() && AnyCameraSees(renderer.WorldBounds());
 }
 
 Matrix4 Camera::ViewMatrix() const {

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Renderer;
+
 class Camera : public Component {
  public:
   bool orthographic = false;
@@ -47,6 +49,8 @@ class Camera : public Component {
   bool Sees(const Bounds& bounds) const;
   // Whether any enabled camera on an active object sees the box.
   static bool AnyCameraSees(const Bounds& bounds);
+  // Whether a shown renderer (enabled, on an active object) is in any view.
+  static bool AnyCameraSees(const Renderer& renderer);
 
   void OnEnable() override;
   void OnDisable() override;

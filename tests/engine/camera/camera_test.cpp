@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/transform.h"
+#include "engine/fx/mesh_renderer.h"
 #include "engine/math/scalar.h"
 #include "support/world_fixture.h"
 
@@ -88,6 +89,21 @@ TEST_F(CameraTest, SeesBoxesInView) {
   EXPECT_FALSE(camera->Sees({{100, 0, 10}, {1, 1, 1}}));
   EXPECT_TRUE(camera->Sees({{0, 0, -1}, {1, 1, 5}}));  // reaches in front
   EXPECT_TRUE(Camera::AnyCameraSees({{0, 0, 10}, {1, 1, 1}}));
+}
+
+// A renderer driven off screen, or hidden, is seen by no camera.
+TEST_F(CameraTest, RendererVisibility) {
+  go.transform().SetPosition({0, 0, 0});
+  go.transform().SetRotation(engine::Rotations::identity);
+  auto& animal = Create("Animal");
+  animal.transform().SetPosition({0, 0, 10});
+  auto* r = animal.AddComponent<engine::MeshRenderer>();
+  EXPECT_TRUE(Camera::AnyCameraSees(*r));
+  r->SetEnabled(false);
+  EXPECT_FALSE(Camera::AnyCameraSees(*r));
+  r->SetEnabled(true);
+  animal.transform().SetPosition({0, 0, -10});
+  EXPECT_FALSE(Camera::AnyCameraSees(*r));
 }
 
 }  // namespace
