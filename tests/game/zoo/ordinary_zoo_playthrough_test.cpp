@@ -14,6 +14,7 @@
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
+#include "game/player/player_teleport.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/game_progress_resetter.h"
@@ -41,6 +42,11 @@ class OrdinaryZooTest : public testing_support::GameTest {
     keeper->transform().SetPosition({0, 1, -30});
     keeper->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
     keeper->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* teleport = managers.AddComponent<game::PlayerTeleportControlller>();
+    teleport->Player = &keeper->transform();
+    teleport->EffectSpeed = 10;
+    teleport->VanishData = {0, 0.9f, 1};
+    teleport->VisibleData = {1, 0.1f, 0};
     errors = scene.DataErrorCount();
   }
   // What the scene loader does once the zoo's scenes are in.
@@ -124,6 +130,19 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   ASSERT_NE(Lion().AnimalsDataManager->SpawnedAnimal(), nullptr);
   EXPECT_EQ(Lion().AnimalsDataManager->SpawnedAnimal()->Name(), "LionMale");
   EXPECT_FALSE(zoo->AreaLocks[1]->LockedWalls[0]->ActiveSelf());
+}
+
+TEST_F(OrdinaryZooTest, TheMapTeleportsTheKeeperToTheChosenEnclosureForFree) {
+  zoo->AddCash(150);
+  Press("MapButton");
+  Press("Select Zebra Enclosure");
+  EXPECT_EQ(zoo->PathSetToText->text, "'Zebra Enclosure'");
+  Press("Zebra Enclosure");
+  Press("TeleportButton");
+  engine::Vector3 gate = zoo->TeleportPositions[1]->transform().Position();
+  ASSERT_TRUE(RunUntil(180, [&] { return glm::distance(keeper->transform().Position(), gate) < 0.01f; }));
+  EXPECT_FALSE(zoo->MapParent->ActiveSelf());
+  EXPECT_EQ(Stored("Duzivari"), 150);
 }
 
 }  // namespace
