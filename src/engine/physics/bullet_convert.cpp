@@ -1,6 +1,7 @@
 // Conversions between the engine's math and Bullet's, and shapes from their
 // descriptions.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/physics_world_impl.h"
 
@@ -18,7 +19,13 @@ btQuaternion ToBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
 Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
 Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
 
-btTransform PoseOf(const ColliderShape& s) { return btTransform(ToBt(s.rotation), ToBt(s.position)); }
+btTransform PoseOf(const ColliderShape& s) {
+  btTransform pose(ToBt(s.rotation), ToBt(s.position));
+  bool finite = std::isfinite(s.position.x) && std::isfinite(s.position.y) &&
+                std::isfinite(s.position.z) && std::isfinite(s.rotation.w) &&
+                std::isfinite(s.rotation.x) && std::isfinite(s.rotation.y) && std::isfinite(s.rotation.z);
+  return finite ? pose : btTransform::getIdentity();
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
   switch (s.kind) {

@@ -1,6 +1,9 @@
 // One physics step: moved transforms and waiting forces go into the bodies,
 // Bullet steps once, dynamic bodies write their pose back, callbacks follow.
+#include <cmath>
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world_impl.h"
@@ -15,6 +18,22 @@ constexpr float kPoseEpsilon = 1e-5f;
 bool Differs(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() > kPoseEpsilon * kPoseEpsilon ||
          std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) > kPoseEpsilon;
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Quaternion q) { return Finite(Vector3(q.x, q.y, q.z)) && std::isfinite(q.w); }
+
+// A transform that is not a number never reaches Bullet; said once per object.
+bool RefusedPose(Vector3 p, Quaternion q, const Component& owner, bool& reported) {
+  if (Finite(p) && Finite(q)) {
+    reported = false;
+    return false;
+  }
+  if (!reported)
+    Log::Error("physics: the transform of '" + owner.Name() +
+               "' is not finite; its body or collider stays where it was");
+  reported = true;
+  return true;
 }
 
 Vector3 Masked(Vector3 v, RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
@@ -66,6 +85,7 @@ void PhysicsWorld::Impl::SyncBodyPose(BodyProxy& b) {
   rb.hasMovePosition_ = rb.hasMoveRotation_ = false;
   Vector3 pos = t.Position();
   Quaternion rot = t.Rotation();
+  if (RefusedPose(pos, rot, rb, b.badPoseReported)) return;
   btRigidBody& body = *b.body;
   btTransform pose(ToBt(rot), ToBt(pos));
   if (pos != b.lastPos || rot != b.lastRot) {
@@ -86,6 +106,7 @@ void PhysicsWorld::Impl::SyncBodyPose(BodyProxy& b) {
   bool moved = false;
   for (ColliderProxy* child : b.children) {
     ColliderShape s = ColliderShape::Of(*child->owner);
+    if (RefusedPose(s.position, s.rotation, *child->owner, child->badPoseReported)) continue;
     if (!SameDimensions(s, child->built) || s.lineage != child->built.lineage ||
         child->owner->gameObject().Layer() != child->layer) {
       child->dirty = true;
@@ -111,6 +132,7 @@ void PhysicsWorld::Impl::SyncBodyPose(BodyProxy& b) {
 
 void PhysicsWorld::Impl::SyncColliderPose(ColliderProxy& p) {
   ColliderShape s = ColliderShape::Of(*p.owner);
+  if (RefusedPose(s.position, s.rotation, *p.owner, p.badPoseReported)) return;
   if (!SameDimensions(s, p.built) || s.lineage != p.built.lineage ||
       p.owner->gameObject().Layer() != p.layer) {
     p.dirty = true;

@@ -105,7 +105,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyProxy& b) {
   }
   RemoveBodyFromWorld(b);
   btRigidBody& body = *b.body;
-  btTransform pose(ToBt(t.Rotation()), ToBt(t.Position()));
+  ColliderShape origin;
+  origin.position = t.Position();
+  origin.rotation = t.Rotation();
+  btTransform pose = PoseOf(origin);
   btTransform inverse = pose.inverse();
   b.compound.reset();
   b.direct = false;

@@ -55,6 +55,7 @@ struct ColliderProxy {
   int childIndex = -1;
   int layer = 0;
   bool dirty = true;
+  bool badPoseReported = false;
 };
 
 struct BodyProxy {
@@ -76,6 +77,7 @@ struct BodyProxy {
   int layer = 0;
   int group = kDynamic;
   bool dirty = true;
+  bool badPoseReported = false;
 };
 
 struct PairKey {
@@ -101,6 +103,7 @@ btVector3 ToBt(Vector3 v);
 btQuaternion ToBt(Quaternion q);
 Vector3 FromBt(const btVector3& v);
 Quaternion FromBt(const btQuaternion& q);
+// The shape's pose, or the origin when the transform is not finite.
 btTransform PoseOf(const ColliderShape& s);
 void ApplyConstraints(btRigidBody& body, RigidbodyConstraints c);
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s);

@@ -133,6 +133,22 @@ TEST_F(PhysicsTest, NonFiniteInputIsRefusedAndLogged) {
   EXPECT_EQ(log.Count("not finite"), 3);
 }
 
+TEST_F(PhysicsTest, TransformThatIsNotANumberStaysOutOfTheSimulation) {
+  engine::LogCapture log;
+  Floor(0);
+  auto& ball = Ball("Ball", {0, 0.5f, 0});
+  auto& crate = Box("Crate", {3, 0.5f, 0}, {1, 1, 1});
+  Simulate(0.2f);
+  ball.transform().SetPosition({NAN, 0.5f, 0});
+  crate.transform().SetPosition({3, INFINITY, 0});
+  Simulate(0.2f);
+  EXPECT_EQ(log.Count("is not finite"), 2);
+  EXPECT_TRUE(engine::Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10));  // the crate stayed
+  ball.transform().SetPosition({0, 0.5f, 0});
+  Simulate(0.2f);
+  EXPECT_NEAR(ball.transform().Position().y, 0.5f, 0.02f);
+}
+
 TEST_F(PhysicsTest, ChildColliderMovesWithItsParentsBody) {
   Floor(0);
   auto& root = Create("Cart");
