@@ -2,10 +2,13 @@
 // one left on disk.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "content/scene_registry.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/prefs/frame_commit.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
