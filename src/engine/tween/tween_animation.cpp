@@ -94,8 +94,9 @@ void TweenAnimation::RewindById(std::string_view i) {
   OnSameObject(i, [](TweenAnimation& a) { a.Rewind(); });
 }
 
-void TweenAnimation::CompleteAll() {
-  for (TweenAnimation* a : gameObject().GetComponents<TweenAnimation>()) a->Complete();
+void TweenAnimation::CompletePlaying() {
+  for (TweenAnimation* a : gameObject().GetComponents<TweenAnimation>())
+    if (a->tween_.IsPlaying()) a->Complete();
 }
 
 void TweenAnimation::RestartAllById(std::string_view i) { Tweens::RestartById(i); }

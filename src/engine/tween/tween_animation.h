@@ -67,8 +67,9 @@ class TweenAnimation : public Component {
   void CompleteById(std::string_view animationId);
   void KillById(std::string_view animationId);
   void RewindById(std::string_view animationId);
-  // Every tween animation of this object.
-  void CompleteAll();
+  // Every tween animation of this object that is playing now; paused or
+  // finished ones are left alone (their completion events do not fire).
+  void CompletePlaying();
   // On the tweens of the whole world with this id.
   void RestartAllById(std::string_view animationId);
   void PlayAllById(std::string_view animationId);

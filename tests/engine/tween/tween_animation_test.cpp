@@ -37,17 +37,22 @@ TEST_F(TweenAnimationTest, ByIdPicksOwnAnimation) {
   auto* group = box.AddComponent<engine::WidgetGroup>();
   group->alpha = 0;
   auto* open = Add(box, "IsOpen", TweenAnimationType::Fade, 1);
-  Add(box, "IsClose", TweenAnimationType::Fade, 0);
-  int opened = 0;
+  auto* close = Add(box, "IsClose", TweenAnimationType::Fade, 0);
+  int opened = 0, closed = 0;
   open->onComplete.AddListener([&] { ++opened; });
+  close->onComplete.AddListener([&] { ++closed; });
 
   open->RestartById("IsOpen");
-  Run(0.6f);
+  Run(0.2f);
+  open->CompletePlaying();  // the opening jumps to its end; the idle closing is left alone
   EXPECT_FLOAT_EQ(group->alpha, 1);
   EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 0);
 
-  open->CompleteAll();  // the open one is done already; the close one jumps to its end
+  open->RestartById("IsClose");
+  Run(0.6f);
   EXPECT_FLOAT_EQ(group->alpha, 0);
+  EXPECT_EQ(closed, 1);
   open->RestartById("IsOpen");
   Run(0.2f);
   EXPECT_NEAR(group->alpha, 0.4f, 1e-4);
