@@ -105,7 +105,7 @@ void AnimalDataManager::AdoptAnimal(int index) {
   } else {
     Show(AnimalAdoptionPanel, false);
     Show(DeliveryBox, true);
-    StopSlider = false;
+    StartDecay();
     PlayCrate("BoxIdle", 0);
   }
   engine::Log::Info(std::to_string(index));

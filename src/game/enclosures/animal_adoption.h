@@ -68,7 +68,6 @@ class AnimalDataManager : public engine::Component {
   engine::Ref<engine::Button> AdoptionCompleteContinueButton;
   engine::Ref<engine::GameObject> HUD;
 
-  void Update() override;
   void OnDisable() override;
 
   void Initialize();
@@ -102,11 +101,15 @@ class AnimalDataManager : public engine::Component {
   void SetFocus(bool focus);
   void SendAnalytics(const std::string& event);
   engine::Routine HideDeliveryBoxLater();
+  // The bar decays every frame from the choice of an animal until the crate opens.
+  void StartDecay();
+  engine::Routine DecayWhileTapping();
 
   bool StopSlider = true;
   int SelectedAnimalIndex = 0;
   engine::Ref<engine::GameObject> Animal;
   bool CurrentlyAdopting = false;
+  engine::RoutineHandle decay_;
 };
 
 }  // namespace game

@@ -41,8 +41,20 @@ void AnimalDataManager::PlayCrate(const char* state, float normalizedDuration) {
     animator->CrossFade(state, normalizedDuration);
 }
 
-void AnimalDataManager::StartBoxTapGame() {
+void AnimalDataManager::StartDecay() {
   StopSlider = false;
+  if (!decay_.IsRunning()) decay_ = StartRoutine(DecayWhileTapping());
+}
+
+engine::Routine AnimalDataManager::DecayWhileTapping() {
+  while (!StopSlider) {
+    co_await engine::NextFrame{};
+    if (!StopSlider) TapSliderControl();
+  }
+}
+
+void AnimalDataManager::StartBoxTapGame() {
+  StartDecay();
   PlayCrate("BoxIdle", 0);
   SetFocus(true);
   Show(HUD, false);
@@ -71,10 +83,6 @@ void AnimalDataManager::TapBox() {
   SetSlider(BoxOpenAmount);
   PlayCrate("sAHKE", 0);
   ShakeCamera();
-}
-
-void AnimalDataManager::Update() {
-  if (!StopSlider) TapSliderControl();
 }
 
 void AnimalDataManager::TapSliderControl() {
