@@ -41,13 +41,21 @@ AnimatorParameters::Value& AnimatorParameters::Slot(std::string_view name, Anima
   return it->second;
 }
 
+bool AnimatorParameters::Finite(std::string_view name, float value) const {
+  if (std::isfinite(value)) return true;
+  Log::Error("Animator on '" + owner_ + "': parameter '" + std::string(name) + "' refused a non-finite value");
+  return false;
+}
+
 void AnimatorParameters::SetFloat(std::string_view name, float value) {
+  if (!Finite(name, value)) return;
   Value& v = Slot(name, AnimatorParameterType::Float);
   v.number = value;
   v.velocity = 0;
 }
 
 void AnimatorParameters::SetFloat(std::string_view name, float value, float dampTime, float dt) {
+  if (!Finite(name, value) || !Finite(name, dampTime)) return;
   Value& v = Slot(name, AnimatorParameterType::Float);
   // A paused frame leaves the value where it is (and keeps the velocity finite).
   if (!(dt > 0)) return;

@@ -47,6 +47,7 @@ class AnimatorParameters {
   };
 
   const Value* Find(std::string_view name) const;
+  bool Finite(std::string_view name, float value) const;
   Value& Slot(std::string_view name, AnimatorParameterType type);
 
   std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;

@@ -1,5 +1,7 @@
 #include "engine/input/input_system.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -50,7 +52,17 @@ void InputSystem::DefineAxis(std::string name, AxisSettings settings) {
   axes_.insert_or_assign(std::move(name), InputAxis(settings));
 }
 
+bool InputSystem::Finite(std::string_view what, Vector2 position) {
+  if (std::isfinite(position.x) && std::isfinite(position.y)) return true;
+  Log::Error("Input: a " + std::string(what) + " position that is not finite was dropped");
+  return false;
+}
+
 void InputSystem::SetAxis(std::string_view name, float value) {
+  if (!std::isfinite(value)) {
+    Log::Error("Input: axis '" + std::string(name) + "' was fed a value that is not finite");
+    return;
+  }
   auto it = axes_.find(name);
   if (it == axes_.end()) it = axes_.emplace(std::string(name), InputAxis()).first;
   it->second.SetRaw(value);

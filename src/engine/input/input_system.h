@@ -52,16 +52,26 @@ class InputSystem : public WorldSystem {
   bool GetKeyDown(Key key) const { return keys_.Down(key); }
   bool GetKeyUp(Key key) const { return keys_.Up(key); }
 
-  void BeginTouch(int fingerId, Vector2 position) { touches_.Begin(fingerId, position); }
-  void MoveTouch(int fingerId, Vector2 position) { touches_.Move(fingerId, position); }
+  void BeginTouch(int fingerId, Vector2 position) {
+    if (Finite("touch", position)) touches_.Begin(fingerId, position);
+  }
+  void MoveTouch(int fingerId, Vector2 position) {
+    if (Finite("touch", position)) touches_.Move(fingerId, position);
+  }
   void EndTouch(int fingerId) { touches_.End(fingerId, false); }
   void CancelTouch(int fingerId) { touches_.End(fingerId, true); }
   int TouchCount() const { return touches_.Count(); }
   const Touch& GetTouch(int index) const { return touches_.Get(index); }
 
-  void PointerDown(Vector2 screenPosition) { pointer_.Down(screenPosition); }
-  void PointerMove(Vector2 screenPosition) { pointer_.Move(screenPosition); }
-  void PointerUp(Vector2 screenPosition) { pointer_.Up(screenPosition); }
+  void PointerDown(Vector2 screenPosition) {
+    if (Finite("pointer", screenPosition)) pointer_.Down(screenPosition);
+  }
+  void PointerMove(Vector2 screenPosition) {
+    if (Finite("pointer", screenPosition)) pointer_.Move(screenPosition);
+  }
+  void PointerUp(Vector2 screenPosition) {
+    if (Finite("pointer", screenPosition)) pointer_.Up(screenPosition);
+  }
   // Presses reach the collider under the pointer along rays from `source`.
   void SetScreenRaySource(ScreenRaySource source) { pointer_.SetHitTest(MakePointerRaycast(std::move(source))); }
   PointerTracker& Pointer() { return pointer_; }
@@ -80,6 +90,8 @@ class InputSystem : public WorldSystem {
 
  private:
   const InputAxis* FindAxis(std::string_view name) const;
+  // Feeds from outside are checked here once; a broken one is logged and dropped.
+  static bool Finite(std::string_view what, Vector2 position);
   void ApplyAxisKeys();
 
   struct AxisKeyBinding {

@@ -42,6 +42,15 @@ TEST_F(AnimatorParametersTest, DampedFloatHoldsOnAPausedFrame) {
   EXPECT_GT(animator.GetFloat("Forward"), 0.5f);
 }
 
+TEST_F(AnimatorParametersTest, NonFiniteFloatsAreRefused) {
+  engine::LogCapture log;
+  animator.SetFloat("Forward", 0.5f);
+  animator.SetFloat("Forward", NAN);
+  animator.SetFloat("Forward", INFINITY, 0.1f, 0.02f);
+  EXPECT_FLOAT_EQ(animator.GetFloat("Forward"), 0.5f);
+  EXPECT_EQ(log.Count("parameter 'Forward' refused a non-finite value"), 2);
+}
+
 TEST_F(AnimatorParametersTest, DefaultsAndUndeclaredNames) {
   engine::LogCapture log;
   EXPECT_TRUE(animator.GetBool("Grounded"));

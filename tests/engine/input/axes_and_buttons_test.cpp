@@ -58,10 +58,18 @@ TEST_F(InputTest, ReversalSnapsThroughZero) {
   EXPECT_NEAR(probe.axis, -0.3f, 1e-5f);
 }
 
-TEST_F(InputTest, RawAxisIsClampedAndNonFiniteIgnored) {
+TEST_F(InputTest, RawAxisIsClampedAndNonFiniteRefused) {
+  engine::LogCapture log;
   input.SetAxis("Horizontal", 0.5f);
   input.SetAxis("Horizontal", NAN);
   EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 0.5f);
+  EXPECT_TRUE(log.Contains("axis 'Horizontal' was fed a value that is not finite"));
+  input.PointerDown({INFINITY, 0});
+  input.BeginTouch(1, {NAN, 3});
+  EXPECT_EQ(input.TouchCount(), 0);
+  world.Tick(kDt);
+  EXPECT_FALSE(input.Pointer().Held());
+  EXPECT_EQ(log.Count("position that is not finite was dropped"), 2);
   input.SetAxis("Horizontal", 4);
   EXPECT_FLOAT_EQ(input.GetAxisRaw("Horizontal"), 1);
 }
