@@ -56,6 +56,12 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
   ChangedSettings();
 }
 
+void Rigidbody::SetUseGravity(bool use) {
+  if (use == useGravity_) return;
+  useGravity_ = use;
+  WakeUp();
+}
+
 void Rigidbody::SetMass(float mass) {
   if (!std::isfinite(mass) || mass <= 0) {
     Log::Error("rigidbody on '" + Name() + "': mass must be a positive number; kept " +

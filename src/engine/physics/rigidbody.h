@@ -61,7 +61,7 @@ class Rigidbody final : public Component {
   bool IsKinematic() const { return isKinematic_; }
   void SetIsKinematic(bool kinematic);
   bool UseGravity() const { return useGravity_; }
-  void SetUseGravity(bool use) { useGravity_ = use; }
+  void SetUseGravity(bool use);
   float Mass() const { return mass_; }
   void SetMass(float mass);
   // Velocity lost per second: v *= 1 / (1 + drag * dt) every step.
