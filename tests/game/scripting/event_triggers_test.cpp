@@ -13,6 +13,12 @@ namespace {
 
 class EventTriggersTest : public testing_support::WorldTest {
  protected:
+  // The world is torn down after this fixture's fields and disables the
+  // objects on its way out.
+  void TearDown() override {
+    for (auto* events : world.FindObjectsOfType<game::EventTriggers>(true))
+      events->DisabledEvent.RemoveAllListeners();
+  }
   std::vector<std::string> fired;
   auto Note(std::string what) {
     return [this, what] { fired.push_back(what); };
