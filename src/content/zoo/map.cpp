@@ -190,7 +190,27 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
   bar.enclosureNameText = &MakeLabel(scene, ui, "EnclosureName", "", {0.5f, 1}, {60, -25}, {420, 40});
   bar.progressSlider = &MakeSlider(scene, ui, "ProgressSlider", {0.5f, 0.5f}, {60, 0}, {420, 24});
   bar.progressPercentageText = &MakeLabel(scene, ui, "ProgressPercentage", "progress 0%", {1, 0.5f}, {-60, 30}, {160, 30}, 20);
-  bar.checkboxes = CheckMarks(scene, ui, "BarCheck", {150, -45});
+  // The milestones drop down under the bar; its arrow turns with them.
+  GameObject& details = MakePanel(scene, ui, "Details", {0.5f, 0}, {0, -40}, {620, 80});
+  bar.checkboxes = CheckMarks(scene, details, "BarCheck", {110, 0});
+  auto* drop = details.AddComponent<engine::TweenAnimation>();
+  drop->id = "Details";
+  drop->animationType = engine::TweenAnimationType::Scale;
+  drop->endValueV3 = {1, 0, 1};
+  drop->isFrom = true;
+  drop->duration = 0.25f;
+  drop->autoPlay = false;
+  drop->ignoreTimeScale = true;
+  bar.dropdownDetailsAnim = drop;
+  engine::Button& arrow = MakeButton(scene, ui, "DetailsButton", "v", {1, 0}, {-30, 25}, {44, 44});
+  auto* turn = arrow.gameObject().AddComponent<engine::TweenAnimation>();
+  turn->id = "DetailsButton";
+  turn->animationType = engine::TweenAnimationType::Rotate;
+  turn->endValueV3 = {0, 0, 180};
+  turn->duration = 0.25f;
+  turn->autoPlay = false;
+  turn->ignoreTimeScale = true;
+  bar.buttonAnim = turn;
   bar.progressBarUI = &ui;
   // Slides down from above the screen to show, back up to hide.
   auto* slide = ui.AddComponent<engine::TweenAnimation>();
@@ -213,6 +233,9 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
   bar.setPathButton = &MakeButton(scene, panel, "SetPathButton", "SET PATH", {0.3f, 0}, {0, 55}, {220, 70});
   bar.teleportButton = &MakeButton(scene, panel, "TeleportButton", "TELEPORT (100)", {0.7f, 0}, {0, 55}, {260, 70});
   Ref<game::EnclosureProgressBarHandler> barRef(&bar);
+  arrow.onClick.AddListener([barRef] {
+    if (barRef) barRef->ShowDetails();
+  });
   for (std::size_t i = 0; i < enclosures.enclosures.size(); ++i)
     MakeButton(scene, panel, "Show " + specs[i].title, specs[i].title, {0, 0.5f},
                {130 + 165.0f * static_cast<float>(i), -70}, {150, 50})
