@@ -184,7 +184,8 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
                                                      const std::vector<EnclosureSpec>& specs) {
   GameObject& object = scene.CreateGameObject("EnclosureProgressBarHandler");
   auto& bar = *object.AddComponent<game::EnclosureProgressBarHandler>();
-  GameObject& ui = MakePanel(scene, canvas, "ProgressBar", {0.5f, 1}, {0, -90}, {620, 150});
+  // Waits above the screen until the first enclosure shows it.
+  GameObject& ui = MakePanel(scene, canvas, "ProgressBar", {0.5f, 1}, {0, 120}, {620, 150});
   bar.animalImage = MakePanel(scene, ui, "AnimalImage", {0, 0.5f}, {70, 0}, {110, 110}, {1, 1, 1, 1})
                         .GetComponent<engine::Image>();
   bar.enclosureNameText = &MakeLabel(scene, ui, "EnclosureName", "", {0.5f, 1}, {60, -25}, {420, 40});
@@ -216,8 +217,7 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
   auto* slide = ui.AddComponent<engine::TweenAnimation>();
   slide->id = "ProgressBar";
   slide->animationType = engine::TweenAnimationType::AnchorPos;
-  slide->endValueV3 = {0, 120, 0};
-  slide->isFrom = true;
+  slide->endValueV3 = {0, -90, 0};
   slide->duration = 0.4f;
   slide->autoPlay = false;
   slide->ignoreTimeScale = true;

@@ -11,6 +11,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
@@ -130,6 +131,17 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   ASSERT_NE(Lion().AnimalsDataManager->SpawnedAnimal(), nullptr);
   EXPECT_EQ(Lion().AnimalsDataManager->SpawnedAnimal()->Name(), "LionMale");
   EXPECT_FALSE(zoo->AreaLocks[1]->LockedWalls[0]->ActiveSelf());
+}
+
+TEST_F(OrdinaryZooTest, ArrivingAtAnEnclosurePopsTheProgressBarDownForThreeSeconds) {
+  auto* bar = world.Find("ProgressBar")->GetComponent<engine::UiRect>();
+  EXPECT_GT(bar->anchoredPosition.y, 100);
+  WalkTo("ArrivalTrigger");
+  RunSeconds(0.6f);
+  EXPECT_NEAR(bar->anchoredPosition.y, -90, 0.5f);
+  EXPECT_EQ(world.Find("EnclosureName")->GetComponent<engine::Text>()->text, "Lion Enclosure");
+  RunSeconds(3);
+  EXPECT_GT(bar->anchoredPosition.y, 100);
 }
 
 TEST_F(OrdinaryZooTest, TheMapTeleportsTheKeeperToTheChosenEnclosureForFree) {
