@@ -1,11 +1,24 @@
 #include "game/scripting/activity.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/ads/bk_analytics.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/player_control.h"
 #include "game/scripting/ui_manager.h"
 
 namespace game {
 
+// A mission's start, completion and failure as screen events; analytics
+// failing never stops the mission.
+static void LogScreen(const std::string& text) {
+  try {
+    BKAnalytics::LogScreen(text);
+  } catch (...) {
+    engine::Log::Info("Analytic Error");
+  }
+}
 
 // Starts switched off: the activity manager decides which mission runs.
 void Activity::Awake() { gameObject().SetActive(false); }
@@ -13,6 +26,7 @@ void Activity::Awake() { gameObject().SetActive(false); }
 void Activity::OnEnable() {
   UI = UIManager::Instance();
   if (PlayerInitPosition) PlacePlayer(*PlayerInitPosition);
+  LogScreen(gameObject().Name() + " Activity Start");
   StartRoutine(StartRoutineAfter(OnInitDelayTimer));
 }
 
@@ -34,10 +48,12 @@ engine::Routine Activity::CompleteAfter(float delay) {
 void Activity::ActivityComplete() {
   if (UI) UI->MissionComplete(Cash);
   OnComplete.Invoke();
+  LogScreen(gameObject().Name() + " Activity Completed");
 }
 
 void Activity::ActivityFailed() {
   if (UI) UI->MissionFailed();
+  LogScreen(gameObject().Name() + " Activity Failed");
   OnFailed.Invoke();
 }
 

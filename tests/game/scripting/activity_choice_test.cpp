@@ -2,6 +2,7 @@
 // stored numbers on; the UI's Next/SkipLevel walk the levels the same way.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
 #include "game/scripting/activity.h"
@@ -40,6 +41,7 @@ TEST_F(ActivityChoiceTest, ActivitiesStartSwitchedOff) {
 }
 
 TEST_F(ActivityChoiceTest, FirstEntryWithTheStoredNumberRuns) {
+  engine::LogCapture log;
   prefs->SetInt("Activity", 2);
   auto& manager = BuildActivities({0, 1, 2, 2});
   RunFrames(2);
@@ -47,6 +49,7 @@ TEST_F(ActivityChoiceTest, FirstEntryWithTheStoredNumberRuns) {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(manager.Activity[i].m_Activity->gameObject().ActiveSelf(), i == 2) << i;
   EXPECT_EQ(started, std::vector<int>{2});
+  EXPECT_EQ(log.Count("Activity2_Activity_Start"), 1);
 }
 
 TEST_F(ActivityChoiceTest, NoMatchRunsNothingAndKeepsTheCurrentActivity) {
