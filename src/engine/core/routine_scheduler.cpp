@@ -58,8 +58,11 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   state->owner = nullptr;
 }
 
+// Only waits that began before this pass are due in it: a routine that waits
+// zero seconds again resumes next frame instead of spinning here.
 void RoutineScheduler::RunTimers(TimerQueue& queue, double now) {
-  while (!queue.empty() && queue.top().wakeTime <= now) {
+  const std::uint64_t passStart = order_;
+  while (!queue.empty() && queue.top().wakeTime <= now && queue.top().order < passStart) {
     Timer timer = queue.top();
     queue.pop();
     if (IsCurrent(timer.state, timer.token)) Resume(timer.state);

@@ -67,6 +67,7 @@ float Damp(float source, float target, float speed, float dt) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
                  float maxSpeed) {
+  if (dt <= 0.0f) return current;  // no time passed: nothing moves
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2.0f / smoothTime;
   float x = omega * dt;

@@ -44,6 +44,12 @@ struct Waiter : Component {
     co_await WaitUntil{[flag] { return *flag != 0; }};
     stage = 1;
   }
+  Routine ZeroWaits(int* passes) {
+    while (true) {
+      ++*passes;
+      co_await WaitForSeconds{0};
+    }
+  }
   Routine Throws() {
     co_await NextFrame();
     throw std::runtime_error("boom");
@@ -109,6 +115,13 @@ TEST_F(Routines, StoppedRoutineNeverResumesAndDestroyedOwnerEndsAll) {
   flag = 1;
   world.Tick(kStep);
   SUCCEED();
+}
+
+TEST_F(Routines, ZeroSecondWaitsResumeOncePerFrame) {
+  int passes = 0;
+  waiter.StartRoutine(waiter.ZeroWaits(&passes));
+  RunFrames(3);
+  EXPECT_EQ(passes, 4);  // once at the start, then once a frame
 }
 
 TEST_F(Routines, WaitUntilIsCheckedEveryFrame) {

@@ -98,6 +98,13 @@ TEST(Scalar, LerpMoveTowardsApproximately) {
   EXPECT_EQ(WrapAngle360(-90), 270.0f);
 }
 
+TEST(Scalar, SmoothDampWithoutTimeStaysPut) {
+  float velocity = 0;
+  EXPECT_EQ(SmoothDamp(3, 3, velocity, 0.2f, 0), 3.0f);
+  EXPECT_EQ(velocity, 0.0f);
+  EXPECT_GT(SmoothDamp(0, 10, velocity, 0.2f, 0.1f), 0.0f);
+}
+
 TEST(Scalar, DampIsFrameRateIndependent) {
   float once = Damp(0, 10, 5, 0.1f);
   float twice = Damp(Damp(0, 10, 5, 0.05f), 10, 5, 0.05f);
