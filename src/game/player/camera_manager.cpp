@@ -1,11 +1,13 @@
 #include "game/player/camera_manager.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/camera/camera_director.h"
 #include "engine/camera/chase_camera.h"
 #include "engine/camera/impulse_source.h"
 #include "engine/camera/orbit_camera.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "game/core/game_manager.h"
@@ -54,10 +56,17 @@ void CameraManager::ChangeCameraUpdateMode(engine::CameraUpdateMethod method) {
   if (CameraBrain) CameraBrain->updateMethod = method;
 }
 
+// A form index comes from scene events; one past the list is a data error.
+static bool InRange(int index, std::size_t size, const char* list) {
+  if (index >= 0 && index < static_cast<int>(size)) return true;
+  engine::Log::Error("CameraManager: no " + std::string(list) + " entry " + std::to_string(index) +
+                     " (the list has " + std::to_string(size) + ")");
+  return false;
+}
+
 void CameraManager::ToFirstPlace(const std::vector<engine::Ref<engine::VirtualCamera>>& cams,
-                                 int index) {
-  if (index >= 0 && index < static_cast<int>(cams.size()) && cams[index])
-    cams[index]->transform().SetAsFirstSibling();
+                                 int index, const char* list) {
+  if (InRange(index, cams.size(), list) && cams[index]) cams[index]->transform().SetAsFirstSibling();
   DeactivateFormCameras();
 }
 
@@ -67,14 +76,16 @@ void CameraManager::DeactivateFormCameras() {
       if (cam) cam->gameObject().SetActive(false);
 }
 
-void CameraManager::ChangeCamera(int index) { ToFirstPlace(MainCams, index); }
-void CameraManager::ChangeCameraDino(int index) { ToFirstPlace(DinoCams, index); }
-void CameraManager::ChangeCameraRidingAnimal(int index) { ToFirstPlace(RidingAnimalCams, index); }
+void CameraManager::ChangeCamera(int index) { ToFirstPlace(MainCams, index, "MainCams"); }
+void CameraManager::ChangeCameraDino(int index) { ToFirstPlace(DinoCams, index, "DinoCams"); }
+void CameraManager::ChangeCameraRidingAnimal(int index) {
+  ToFirstPlace(RidingAnimalCams, index, "RidingAnimalCams");
+}
 
 void CameraManager::ChangeStateCamRidingAnimals(int index) {
   if (StateCamDefault) StateCamDefault->SetActive(false);
   if (HoveringStateCamera) HoveringStateCamera->SetActive(false);
-  if (index >= 0 && index < static_cast<int>(StateCamsRidingAnimals.size()) &&
+  if (InRange(index, StateCamsRidingAnimals.size(), "StateCamsRidingAnimals") &&
       StateCamsRidingAnimals[index])
     StateCamsRidingAnimals[index]->SetActive(true);
 }

@@ -86,7 +86,8 @@ class CameraManager : public engine::Component,
 
  private:
   void CameraInputCheck();
-  void ToFirstPlace(const std::vector<engine::Ref<engine::VirtualCamera>>& cams, int index);
+  void ToFirstPlace(const std::vector<engine::Ref<engine::VirtualCamera>>& cams, int index,
+                    const char* list);
   void DeactivateFormCameras();
   engine::Transform* PlayerTransform() const;
 };

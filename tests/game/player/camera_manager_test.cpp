@@ -3,6 +3,7 @@
 // switches form cameras, camera groups and blends as the forms ask.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "game/player/camera_manager.h"
 #include "game/player/camera_rig_fixture.h"
@@ -115,6 +116,14 @@ TEST_F(CameraRigTest, FormCameraMovesFirstAndEveryFormCameraGoesOff) {
   EXPECT_EQ(group.transform().GetChild(0), &rig->MainCams[1]->transform());
   for (const auto& cams : {rig->MainCams, rig->DinoCams})
     for (const auto& cam : cams) EXPECT_FALSE(cam->gameObject().ActiveSelf());
+}
+
+TEST_F(CameraRigTest, FormIndexOutsideTheListIsLoggedAndStillSwitchesOff) {
+  engine::LogCapture log;
+  rig->MainCams.push_back(Create("Boy").AddComponent<engine::VirtualCamera>());
+  rig->ChangeCamera(2);
+  EXPECT_TRUE(log.Contains("CameraManager: no MainCams entry 2 (the list has 1)"));
+  EXPECT_FALSE(rig->MainCams[0]->gameObject().ActiveSelf());
 }
 
 TEST_F(CameraRigTest, RidingGroupReplacesWalkingAndHovering) {
