@@ -1,17 +1,31 @@
 // GameProgressManager's calls into the camera rig, the adoption data and the
 // ad facade.
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "game/enclosures/animal_adoption.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/player/camera_manager.h"
+#include "game/zoo/chapter.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/zoo_ads.h"
 
 namespace game {
 
-void GameProgressManager::CameraResetBehindPlayer() {}
+void GameProgressManager::CameraResetBehindPlayer() {
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
+}
 
 // Random rewarded tasks are not part of this zoo yet; nothing to arm.
 void GameProgressManager::InitializeRandomTasks() {}
 
-void GameProgressManager::ShowChapterAnimalPicture() {}
+void GameProgressManager::ShowChapterAnimalPicture() {
+  if (!AnimalImage || currentChapter < 0 || currentChapter >= static_cast<int>(Chapters.size()))
+    return;
+  Chapter* chapter = Chapters[static_cast<std::size_t>(currentChapter)].Get();
+  if (!chapter || !chapter->AnimalEnclosure || !chapter->AnimalEnclosure->AnimalsDataManager) return;
+  const auto& animals = chapter->AnimalEnclosure->AnimalsDataManager->Animals;
+  if (!animals.empty() && animals.front()) AnimalImage->sprite = animals.front()->Pic;
+}
 
 void GameProgressManager::Ads() {
   if (!PlayAd) return;
