@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/player/camera_manager.h"
@@ -24,6 +25,8 @@ void GameManager::TimeScale(float time) { engine::Time::SetTimeScale(time); }
 void GameManager::InitAllBehavior() {
   Controller_ = Player ? Player->gameObject().GetComponent<ControllerInputManager>() : nullptr;
   m_InitAllBehavior.Invoke();
+  if (engine::GameObject* bgm = engine::FindGameObjectWithTag("BGM"))
+    if (auto* music = bgm->GetComponent<engine::AudioSource>()) music->SetMute(true);
   SwitchToOtherPlayer();
   if (CameraManager* cameras = CameraManager::Instance()) cameras->ChangeToDriveMode(false);
   if (UIManager* ui = UIManager::Instance()) ui->ChangeToDriveMode(false);
