@@ -82,6 +82,22 @@ TEST_F(ActionTriggerTest, RestartingAnActionKeepsOneEntry) {
   EXPECT_EQ(Registered(), 0);
 }
 
+TEST_F(ActionTriggerTest, DestroyedWhilePlacingLeavesTheList) {
+  trigger->TeleportPosition = spot;
+  trigger->SetAction();
+  world.Destroy(trigger->gameObject());
+  RunFrames(2);
+  EXPECT_EQ(Registered(), 0);
+}
+
+TEST_F(ActionTriggerTest, StoppingDoesNotCutThePlacementShort) {
+  trigger->TeleportPosition = spot;
+  trigger->SetAction();
+  trigger->StopAction();
+  EXPECT_EQ(Registered(), 1);
+  EXPECT_TRUE(RunUntil(60, [&] { return trigger->PositionSet; }));
+}
+
 TEST_F(ActionTriggerTest, PlayerTriggerFindsThePlayersBehavior) {
   gm->Player = actor->gameObject().AddComponent<engine::Animator>();
   trigger->Behavior = nullptr;
