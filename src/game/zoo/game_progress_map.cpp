@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "engine/tween/tween_animation.h"
 #include "game/core/game_manager.h"
+#include "game/core/pref_components.h"
 #include "game/player/path_manager.h"
 #include "game/player/player_teleport.h"
 #include "game/scripting/ui_manager.h"
@@ -138,11 +139,17 @@ void GameProgressManager::RestartPathSetAnimation() {
     animation->RestartById("PathSetPanelAnim");
 }
 
-// The character model chosen by "CurrentHuman" and the cut-scene manager's
-// switches come with the customization and cut-scene subsystems.
+// The cut-scene manager's skip button and mode come with the cut-scenes.
 void GameProgressManager::ResetPlayer() {
   GameManager* game = GameManager::Instance();
-  if (game && game->Player) game->Player->gameObject().SetActive(true);
+  if (!game || !game->Player) return;
+  engine::GameObject& player = game->Player->gameObject();
+  player.SetActive(true);
+  auto* bodies = player.GetComponentInChildren<CharacterPrefCheck>(true);
+  if (!bodies) return;
+  int chosen = Store().GetInt(keys::kCurrentHuman);
+  if (chosen >= 0 && chosen < static_cast<int>(bodies->Characters.size()))
+    SetActive(bodies->Characters[chosen], true);
 }
 
 // The enclosure's cleaning comes with the care activities.

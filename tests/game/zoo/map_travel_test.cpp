@@ -3,6 +3,9 @@
 // at every start.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "game/core/game_manager.h"
+#include "game/core/pref_components.h"
 #include "game/player/player_teleport.h"
 #include "zoo_fixture.h"
 
@@ -79,6 +82,30 @@ TEST_F(ZooTest, SpawningTheAdoptedAnimalsPlacesEachOncePerCall) {
   EXPECT_NEAR(zebra->transform().Position().x, 7, 1e-4f);
   zoo->SpawnAdoptedAnimals();
   EXPECT_EQ(world.ObjectCount(), before + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZooTest, ResettingThePlayerBringsBackTheKeeperInTheChosenBody) {
+  prefs.SetInt(game::keys::kCurrentHuman, 1);
+  auto* game = Create("GameManager").AddComponent<game::GameManager>();
+  engine::GameObject& keeper = Create("Keeper");
+  game->Player = keeper.AddComponent<engine::Animator>();
+  auto* bodies = Create("Bodies", &keeper.transform()).AddComponent<game::CharacterPrefCheck>();
+  for (const char* body : {"Female", "Male"}) {
+    engine::GameObject& model = Create(body, &bodies->transform());
+    model.SetActive(false);
+    bodies->Characters.emplace_back(&model);
+  }
+  RunFrames(1);
+  keeper.SetActive(false);
+  bodies->Characters[1]->SetActive(false);
+  zoo->ResetPlayer();
+  EXPECT_TRUE(keeper.ActiveSelf());
+  EXPECT_TRUE(bodies->Characters[1]->ActiveSelf());
+  EXPECT_FALSE(bodies->Characters[0]->ActiveSelf());
 }
 
 }  // namespace
