@@ -105,7 +105,7 @@ TEST_F(AdPacingTest, NoAppOpenAdBeforeTheFirstInterstitialRequestEver) {
 
 TEST_F(AdPacingTest, AnAppOpenRequestWithNothingLoadedOffersRatingOnlyAfterTheFirstScene) {
   prefs.SetInt(game::keys::kShowAds, 1);
-  auto build = [this](engine::Scene& scene) {
+  auto build = [](engine::Scene& scene) {
     engine::GameObject& root = scene.CreateGameObject("Ads");
     root.AddComponent<game::AddsCalling>();
     root.AddComponent<game::AppLovinAdsManager>();
