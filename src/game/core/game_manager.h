@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/callback_list.h"
@@ -67,6 +68,15 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
   void HoverboardButtonsCheckNoCondition(int index);
   void CheckHoverboardTutorial();
   void SetControlls(bool value);
+
+  // Scene operations.
+  void SetPlayerPosition(const engine::Transform& t);
+  void SetPlayerPosition(engine::Vector3 V3);
+  void ResetGame();
+  void ShowAdds();
+  void RewardedAds();
+  void RateUs();
+  void GoogleAnalytic(const std::string& Msg);
 
   // Registration helpers for the tick lists; no-ops without a GameManager.
   static void AddTick(Entry entry);

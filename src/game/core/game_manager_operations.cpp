@@ -1,0 +1,87 @@
+// GameManager's scene operations: placing the player, the full reset, and the
+// ad and analytics hooks that scene events call.
+#include <exception>
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "game/ads/adds_calling.h"
+#include "game/ads/bk_analytics.h"
+#include "game/ads/watch_ad_controller.h"
+#include "game/core/game_manager.h"
+#include "game/player/camera_manager.h"
+#include "game/scripting/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+void CameraResetBack() {
+  if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
+}
+
+void RestartForcedAdTimer() {
+  if (WatchAdController* timer = WatchAdController::Instance()) timer->ResetTimer();
+}
+
+// The hooks never fail outward: a missing facade or an error is one log line.
+template <class Fn>
+void Guarded(const char* failureLine, Fn&& call) {
+  try {
+    if (!call()) engine::Log::Info(failureLine);
+  } catch (...) {
+    engine::Log::Info(failureLine);
+  }
+}
+
+}  // namespace
+
+void GameManager::SetPlayerPosition(const engine::Transform& t) {
+  if (Player) Player->transform().SetPositionAndRotation(t.Position(), t.Rotation());
+  CameraResetBack();
+}
+
+void GameManager::SetPlayerPosition(engine::Vector3 V3) {
+  if (Player) Player->transform().SetPositionAndRotation(V3, {1, 0, 0, 0});
+  CameraResetBack();
+}
+
+void GameManager::ResetGame() {
+  engine::PreferenceStore::Current().DeleteAll();
+  if (UIManager* ui = UIManager::Instance()) ui->Restart();
+}
+
+void GameManager::ShowAdds() {
+  engine::Log::Info("GM Ads");
+  RestartForcedAdTimer();
+  engine::Log::Info("ShowingAdd");
+  Guarded("ShowAdds", [] {
+    AddsCalling* ads = AddsCalling::Instance();
+    if (ads) ads->ShowAds();
+    return ads != nullptr;
+  });
+}
+
+void GameManager::RewardedAds() {
+  engine::Log::Info("GM Adsrewarded");
+  RestartForcedAdTimer();
+  engine::Log::Info("ShowingRewardedVideo");
+  Guarded("RewardedAds", [] {
+    AddsCalling* ads = AddsCalling::Instance();
+    if (ads) ads->ShowRewardedAds();
+    return ads != nullptr;
+  });
+}
+
+void GameManager::RateUs() {
+  if (AddsCalling* ads = AddsCalling::Instance()) ads->ShowRating();
+}
+
+void GameManager::GoogleAnalytic(const std::string& Msg) {
+  Guarded("Analytic Error", [&Msg] {
+    BKAnalytics::LogScreen(Msg);
+    return true;
+  });
+}
+
+}  // namespace game
