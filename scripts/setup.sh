@@ -5,7 +5,8 @@ packages=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libglm-dev
   libbullet-dev librecast-dev libsdl2-dev libimgui-dev libgl-dev
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libpng-dev
-  xvfb xauth xdg-utils libgl1-mesa-dri fonts-dejavu-core)
+  xvfb xauth xdg-utils libgl1-mesa-dri fonts-dejavu-core
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
