@@ -17,6 +17,12 @@ class SceneEvent {
   void AddListener(Listener listener) {
     list_.Add(Callback<void(Args...)>(&list_, std::move(listener)));
   }
+  // A listener its owner can take back alone: `owner` names it.
+  void AddListener(const void* owner, Listener listener) {
+    list_.Add(Callback<void(Args...)>(owner, std::move(listener)));
+  }
+  // Removes the last listener added under `owner`.
+  void RemoveListener(const void* owner) { list_.Remove(Callback<void(Args...)>(owner, nullptr)); }
   void RemoveAllListeners() { list_.Clear(); }
   void Invoke(Args... args) const { list_.Invoke(args...); }
   std::size_t ListenerCount() const { return list_.Size(); }

@@ -98,3 +98,25 @@ TEST(CallbackList, LambdasAreEqualByIdentity) {
 }
 
 }  // namespace
+
+#include "engine/core/scene_event.h"
+
+namespace {
+
+TEST(SceneEvent, OwnedListenersAreRemovedAloneAndInvokeRunsInOrder) {
+  std::string log;
+  engine::SceneEvent<> event;
+  int owner = 0;
+  event.AddListener([&] { log += "a"; });
+  event.AddListener(&owner, [&] { log += "b"; });
+  event.AddListener([&] { log += "c"; });
+  event.Invoke();
+  event.RemoveListener(&owner);
+  event.Invoke();
+  EXPECT_EQ(log, "abcac");
+  event.RemoveAllListeners();
+  event.Invoke();
+  EXPECT_EQ(log, "abcac");
+}
+
+}  // namespace
