@@ -1,7 +1,9 @@
 # Helpers that keep each folder's CMakeLists.txt to a few lines.
 
+# GCC 12 at -O3 reports "literal" + std::string as an overlapping memcpy
+# (-Wrestrict, a known false positive of that release), so it stays off there.
 set(ZK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Wno-missing-field-initializers -Werror)
+    -Wno-missing-field-initializers -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(ZK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
