@@ -10,6 +10,7 @@
 #include "app/runner/input_script.h"
 #include "app/runner/pointer_hit_test.h"
 #include "app/runner/script_player.h"
+#include "app/runner/stop_signal.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -100,6 +101,7 @@ bool Run::OpenView() {
 int Run::Execute() {
   if (!SetUpWorld() || !LoadScript()) return kUsageError;
   if (!OpenView()) return kRunError;
+  if (options_.headless) InstallStopSignals();
   FrameLoop loop(world_, {static_cast<float>(options_.size.width),
                           static_cast<float>(options_.size.height)});
   loop.SetView(view_.get());

@@ -4,6 +4,7 @@
 
 #include "app/runner/frame_view.h"
 #include "app/runner/script_player.h"
+#include "app/runner/stop_signal.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
 
@@ -32,7 +33,7 @@ bool FrameLoop::RunFrame() {
 
 int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
   int ran = 0;
-  while (!frames || ran < *frames) {
+  while ((!frames || ran < *frames) && !StopRequested()) {
     // A frame's time includes its present: software GL does its work there.
     auto start = std::chrono::steady_clock::now();
     if (!RunFrame()) break;

@@ -96,10 +96,9 @@ void ScriptPlayer::PressUiButton(engine::World& world, const ScriptCommand& comm
     Log::Warning(Where(command) + "no active button named '" + command.name + "'");
     return;
   }
-  if (button->Click())
-    Log::Info(Where(command) + "pressed " + command.name);
-  else
-    Log::Warning(Where(command) + "button '" + command.name + "' cannot be pressed now");
+  // Logged first, so what the click does reads after it.
+  Log::Info(Where(command) + "press " + command.name);
+  if (!button->Click()) Log::Warning(Where(command) + "button '" + command.name + "' cannot be pressed now");
 }
 
 // The pointer goes down where the object shows on screen, so whatever the
