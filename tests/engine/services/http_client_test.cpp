@@ -59,6 +59,15 @@ TEST_F(HttpClientTest, FailuresCarryNoBodyAndSayWhy) {
   }
 }
 
+TEST_F(HttpClientTest, HttpsToAPlainServerFailsCleanly) {
+  std::string url = server.Url("/doc");
+  url.replace(0, 4, "https");
+  engine::HttpResult result = HttpClient::Get(url, Quick());
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.body.empty());
+  EXPECT_FALSE(result.error.empty());
+}
+
 TEST(HttpClientAddress, RefusesAddressesItDoesNotFetch) {
   for (const char* url : {"", "ftp://127.0.0.1/x", "file:///etc/passwd", "127.0.0.1/doc",
                           "http://", "http://a b/", "http://user@host/"}) {
