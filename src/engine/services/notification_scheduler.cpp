@@ -84,10 +84,11 @@ void NotificationScheduler::DeliverDue() {
   if (due.empty()) return;
   pending_.erase(pending_.begin(), split);
   Persist();
-  for (const ScheduledNotification& n : due) {
-    if (showDialogs_ && World::Current()) World::Get().System<ModalDialogs>().ShowMessageBox(n.title, n.text);
-    delivered.Invoke(n);
-  }
+  // Several reminders falling due together show as one box, the latest, the
+  // way a phone groups them; every one is still reported.
+  if (showDialogs_ && World::Current())
+    World::Get().System<ModalDialogs>().ShowMessageBox(due.back().title, due.back().text);
+  for (const ScheduledNotification& n : due) delivered.Invoke(n);
 }
 
 void NotificationScheduler::Load() {

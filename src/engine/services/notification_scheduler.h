@@ -1,7 +1,7 @@
 // NotificationScheduler: local reminders. Schedule() keeps each reminder in a
 // small file beside the preference store, so one that falls due while the game
-// is closed shows at the next start (Initialize). A due reminder is shown as
-// an in-game message box and reported to `delivered`.
+// is closed shows at the next start (Initialize). Due reminders are shown as
+// one in-game message box (the latest) and each is reported to `delivered`.
 #pragma once
 
 #include <cstdint>

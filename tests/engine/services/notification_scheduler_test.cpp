@@ -76,6 +76,24 @@ TEST_F(NotificationSchedulerTest, ANotYetDueReminderWaitsAndFiresDuringPlay) {
   EXPECT_EQ(delivered, 1);
 }
 
+TEST_F(NotificationSchedulerTest, RemindersDueTogetherShowOneBoxButAreAllReported) {
+  {
+    engine::World world;
+    NotificationScheduler& scheduler = Scheduler(world);
+    for (int i = 0; i < 5; ++i) scheduler.Schedule("Zoo", "Reminder " + std::to_string(i), 60 + i);
+  }
+  now += 3600;
+  engine::World world;
+  NotificationScheduler& scheduler = Scheduler(world);
+  int delivered = 0;
+  scheduler.delivered.Add({&delivered, [&delivered](const ScheduledNotification&) { ++delivered; }});
+  scheduler.Initialize();
+  auto& dialogs = world.System<engine::ModalDialogs>();
+  EXPECT_EQ(delivered, 5);
+  EXPECT_EQ(dialogs.OpenText(), "Reminder 4");
+  EXPECT_EQ(dialogs.Waiting(), 0u);
+}
+
 TEST_F(NotificationSchedulerTest, ABrokenOrHostileFileIsIgnored) {
   for (std::string content : {std::string("not json"), std::string("{\"a\":1}"),
                               std::string("[{\"title\":1,\"text\":\"x\",\"due\":0}]"),
