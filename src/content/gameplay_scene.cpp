@@ -2,11 +2,18 @@
 
 #include "content/shapes.h"
 #include "content/ui_kit.h"
+#include "content/zoo/ordinary_zoo.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/widget_group.h"
+#include "game/ads/bk_analytics.h"
 #include "game/core/environment_scene_load_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/zoo/game_progress_manager.h"
+#include "game/scripting/instance_manager.h"
+#include "game/scripting/ui_manager.h"
+#include "game/zoo/game_progress_resetter.h"
 #include "game/zoo/offers_data_manager.h"
 
 namespace content {
@@ -65,10 +72,45 @@ void BuildVisitors(Scene& scene, GameProgressManager& gpm) {
   gpm.EnclosurPopulationParent = &crowd;
 }
 
-void BuildHud(Scene& scene, GameProgressManager& gpm, game::EnvironmentSceneLoadManager& loader) {
+struct Hud {
+  GameObject* canvas;
+  GameObject* playerHud;
+};
+
+// The chapter-complete panel with its reward and double-reward buttons, and
+// the panel that announces a granted reward.
+void BuildRewardPanels(Scene& scene, GameObject& canvas, GameProgressManager& gpm) {
+  GameObject& chapter = MakePanel(scene, canvas, "ChapterCompletePanel", {0.5f, 0.5f}, {0, 0}, {640, 420});
+  gpm.ChapterCompleteText = &MakeLabel(scene, chapter, "ChapterCompleteText", "", {0.5f, 1}, {0, -50}, {600, 60}, 34);
+  auto& picture = MakePanel(scene, chapter, "AnimalImage", {0.5f, 0.5f}, {0, 50}, {120, 120}, {1, 1, 1, 1});
+  gpm.AnimalImage = picture.GetComponent<engine::Image>();
+  gpm.ChapterCompleteCoinText = &MakeLabel(scene, chapter, "ChapterCompleteCoinText", "", {0.3f, 0.5f}, {0, -50}, {200, 50});
+  gpm.ChapterCompleteGemText = &MakeLabel(scene, chapter, "ChapterCompleteGemText", "", {0.7f, 0.5f}, {0, -50}, {200, 50});
+  gpm.ChapterCompleteRewardButton = &MakeButton(scene, chapter, "ChapterRewardButton", "COLLECT", {0.3f, 0}, {0, 60}, {220, 70});
+  gpm.ChapterCompleteRewardX2Button = &MakeButton(scene, chapter, "ChapterRewardX2Button", "X2", {0.7f, 0}, {0, 60}, {220, 70});
+  chapter.SetActive(false);
+  gpm.ChapterCompletePanel = &chapter;
+
+  GameObject& reward = MakePanel(scene, canvas, "RewardPanel", {0.5f, 0.5f}, {0, 0}, {420, 260});
+  GameObject& gem = MakePanel(scene, reward, "GemIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {0.3f, 0.8f, 1, 1});
+  GameObject& coin = MakePanel(scene, reward, "CashIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {1, 0.85f, 0.2f, 1});
+  gpm.RewardIcons = {&gem, &coin};
+  gpm.RewardedAmountText = &MakeLabel(scene, reward, "RewardedAmountText", "", {0.6f, 0.6f}, {0, 0}, {200, 60});
+  engine::Ref<GameObject> rewardRef(&reward);
+  MakeButton(scene, reward, "RewardClose", "OK", {0.5f, 0}, {0, 50}, {160, 60}).onClick.AddListener([rewardRef] {
+    if (rewardRef) rewardRef->SetActive(false);
+  });
+  reward.SetActive(false);
+  gpm.RewardPanel = &reward;
+}
+
+Hud BuildHud(Scene& scene, GameProgressManager& gpm, game::EnvironmentSceneLoadManager& loader) {
   engine::Ref<GameProgressManager> manager(&gpm);
   GameObject& canvas = MakeCanvas(scene, "HUD");
-  GameObject& balances = MakePanel(scene, canvas, "Balances", {0, 1}, {170, -50}, {320, 80});
+  GameObject& playerHud = scene.CreateGameObject("PlayerHud", &canvas.transform());
+  playerHud.AddComponent<engine::UiRect>()->Stretch();
+  playerHud.AddComponent<engine::WidgetGroup>();
+  GameObject& balances = MakePanel(scene, playerHud, "Balances", {0, 1}, {170, -50}, {320, 80});
   gpm.DuzivariText = &MakeLabel(scene, balances, "DuzivariText", "0", {0.25f, 0.5f}, {0, 0}, {150, 60});
   gpm.VezozurText = &MakeLabel(scene, balances, "VezozurText", "0", {0.75f, 0.5f}, {0, 0}, {150, 60});
 
@@ -81,7 +123,7 @@ void BuildHud(Scene& scene, GameProgressManager& gpm, game::EnvironmentSceneLoad
   });
   gpm.TicketBoothPanel = &boothPanel;
 
-  GameObject& openBooth = MakeButton(scene, canvas, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80}).gameObject();
+  GameObject& openBooth = MakeButton(scene, playerHud, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80}).gameObject();
   engine::Ref<GameObject> panelRef(&boothPanel);
   openBooth.GetComponent<engine::Button>()->onClick.AddListener([panelRef, manager] {
     if (manager) manager->ShowCost();
@@ -106,9 +148,11 @@ void BuildHud(Scene& scene, GameProgressManager& gpm, game::EnvironmentSceneLoad
   GameObject& loading = MakePanel(scene, canvas, "Loading", {0.5f, 0.5f}, {0, 0}, {2400, 2400}, {0, 0, 0, 1});
   MakeLabel(scene, loading, "LoadingText", "LOADING...", {0.5f, 0.5f}, {0, 0}, {400, 80}, 40);
   loader.Loading = &loading;
+  BuildRewardPanels(scene, canvas, gpm);
   boothPanel.SetActive(false);
   lowCash.SetActive(false);
   loading.SetActive(false);
+  return {&canvas, &playerHud};
 }
 
 }  // namespace
@@ -118,6 +162,9 @@ void BuildGameplayScene(Scene& scene) {
   managers.AddComponent<game::GameManager>();
   auto& gpm = *managers.AddComponent<GameProgressManager>();
   managers.AddComponent<game::OffersDataManager>();
+  managers.AddComponent<game::AnalyticCallHandler>();
+  auto& facade = *managers.AddComponent<game::InstanceManager>();
+  auto& missionUi = *managers.AddComponent<game::UIManager>();
   auto& loader = *managers.AddComponent<game::EnvironmentSceneLoadManager>();
   loader.sceneName = {kZooEnvironmentScene};
 
@@ -144,7 +191,13 @@ void BuildGameplayScene(Scene& scene) {
 
   BuildTicketBooth(scene, gpm);
   BuildVisitors(scene, gpm);
-  BuildHud(scene, gpm, loader);
+  Hud hud = BuildHud(scene, gpm, loader);
+  GameObject& timelineCanvas = MakeCanvas(scene, "TimelineCanvas");
+  facade.TimelineCanvas = &timelineCanvas;
+  facade.HUDGroup = hud.playerHud->GetComponent<engine::WidgetGroup>();
+  missionUi.HUDGroup = facade.HUDGroup;
+  missionUi.TimelineCanvas = &timelineCanvas;
+  loader.GP_reset = content::zoo::BuildOrdinaryZoo(scene, gpm, *hud.canvas, *hud.playerHud);
 }
 
 void BuildZooEnvironmentScene(Scene& scene) {
