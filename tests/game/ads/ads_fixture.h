@@ -24,6 +24,7 @@ class AdsTest : public testing_support::GameTest {
  protected:
   AdsTest() {
     engine::ServiceSettings::Reset();
+    engine::ServiceSettings::LoadFile("/dev/null");  // never the developer's own settings file
     engine::ServiceSettings::Set("ads.config_url", "");
     game::AddIds::LoadDefaults(true);
     game::AdsProvider::Is_JsonLoaded = false;
