@@ -151,5 +151,21 @@ TEST_F(HeadlessRun, BenchFramesReportsFrameTimes) {
   EXPECT_NE(out.str().find("99th percentile"), std::string::npos) << out.str();
 }
 
+TEST_F(HeadlessRun, AReplayedScriptLeavesTheSameDigestAndAnotherScriptDoesNot) {
+  auto digest = [&](const std::string& text) {
+    PreferenceStore::Current().DeleteAll();
+    out.str("");
+    std::string script = WriteScript(text);
+    EXPECT_EQ(Run({"--headless", "--scene", "Yard", "--seconds", "1", "--script", script, "--digest"}), 0);
+    auto at = out.str().find("state digest ");
+    return at == std::string::npos ? std::string() : out.str().substr(at + 13, 16);
+  };
+  std::string walk = digest("at 0 hold-axis Vertical 1 for 0.5\nat 0.2 press-button BuyButton\n");
+  ASSERT_EQ(walk.size(), 16u);
+  EXPECT_EQ(digest("at 0 hold-axis Vertical 1 for 0.5\nat 0.2 press-button BuyButton\n"), walk);
+  EXPECT_NE(digest("at 0 hold-axis Vertical 1 for 0.25\nat 0.2 press-button BuyButton\n"), walk);
+  EXPECT_NE(digest("at 0 hold-axis Vertical 1 for 0.5\n"), walk);
+}
+
 }  // namespace
 }  // namespace app

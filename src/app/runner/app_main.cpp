@@ -10,6 +10,7 @@
 #include "app/runner/input_script.h"
 #include "app/runner/pointer_hit_test.h"
 #include "app/runner/script_player.h"
+#include "app/runner/state_digest.h"
 #include "app/runner/stop_signal.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -132,6 +133,7 @@ int Run::Finish(FrameLoop& loop) {
   std::snprintf(seconds, sizeof seconds, "%.2f", loop.Time());
   out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '" << sceneName_
        << "'\n";
+  if (options_.digest) out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";
   if (!engine::PreferenceStore::Current().Save()) {
     err_ << "zookeeper: the preferences could not be saved to "
          << engine::PreferenceStore::Current().Path().string() << "\n";

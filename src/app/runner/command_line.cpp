@@ -112,8 +112,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
       return result;
     }
-    if (arg == "--headless") {
-      o.headless = true;
+    if (arg == "--headless" || arg == "--digest") {
+      (arg == "--headless" ? o.headless : o.digest) = true;
       continue;
     }
     auto flag = ValueFlags().find(arg);
@@ -145,6 +145,7 @@ std::string UsageText() {
          "  --size WxH          window size in pixels (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
          "  --bench-frames N    run N frames as fast as possible and report frame times\n"
+         "  --digest            print a digest of the state left (preferences, objects)\n"
          "\n"
          "Without a display, play headless or under Xvfb:\n"
          "  xvfb-run -s \"-screen 0 1280x720x24\" zookeeper --frames 600 --screenshot zoo.png\n";
