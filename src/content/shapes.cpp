@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "content/layers.h"
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
@@ -52,6 +53,8 @@ engine::GameObject& MakeSolid(engine::Scene& scene, const std::string& name, Sha
   engine::GameObject& go = MakeShape(scene, name, shape, position, scale, color, parent);
   // Unit-sized collider: the transform's scale gives it its size.
   go.AddComponent<engine::BoxCollider>();
+  // The keeper's ground rays and obstacle ray look at this layer only.
+  go.SetLayer(kGroundLayer);
   return go;
 }
 

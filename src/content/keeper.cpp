@@ -1,0 +1,253 @@
+#include "content/keeper.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/layers.h"
+#include "content/shapes.h"
+#include "engine/anim/animator.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_director.h"
+#include "engine/camera/impulse_source.h"
+#include "engine/camera/orbit_camera.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/world.h"
+#include "engine/fx/material.h"
+#include "engine/fx/mesh_renderer.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/game_manager.h"
+#include "game/player/camera_manager.h"
+#include "game/player/camera_target_set_player.h"
+#include "game/player/character_controller.h"
+#include "game/player/controller_input_manager.h"
+#include "game/player/grounder.h"
+#include "game/player/locomotion_animator.h"
+#include "game/player/path_manager.h"
+#include "game/player/player_teleport.h"
+#include "game/player/speed_parameters.h"
+#include "game/player/vanish_effect.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+constexpr Color kSkin{0.93f, 0.76f, 0.6f, 1};
+
+// Keeps the keeper's body still until ground lies under it: the environment
+// scene is added a few frames after the gameplay scene, and a body that fell
+// meanwhile would start inside the floor.
+class GroundHold : public engine::Component {
+ public:
+  void Start() override { StartRoutine(HoldUntilGround()); }
+
+ private:
+  engine::Routine HoldUntilGround() {
+    while (!GroundBelow()) co_await engine::WaitForFixedStep{};
+    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+  }
+  bool GroundBelow() const {
+    const Vector3 origin = transform().Position() + Vector3{0, 1, 0};
+    return engine::Physics::Raycast(origin, engine::Vectors::down, 3, engine::LayerMask::Of(kGroundLayer),
+                                    engine::QueryTriggerInteraction::Ignore);
+  }
+};
+
+// One look of the keeper: a shirt and trousers colour and what sits on the head.
+struct Outfit {
+  const char* name;
+  Color shirt;
+  Color trousers;
+  Color hair;
+  bool cap;
+};
+
+// A part of a model with a material of the keeper's own, so the teleport
+// dissolve fades the keeper and nothing else of the same colour.
+void Part(Scene& scene, Transform& model, const std::string& name, Shape shape, Vector3 position,
+          Vector3 scale, Color color, std::vector<engine::MaterialPtr>& materials) {
+  GameObject& part = MakeShape(scene, name, shape, position, scale, color, &model);
+  engine::MaterialPtr material = engine::Material::Create("Keeper" + name, color);
+  part.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+  materials.push_back(material);
+}
+
+GameObject& BuildModel(Scene& scene, Transform& parent, const Outfit& outfit,
+                       std::vector<engine::MaterialPtr>& materials) {
+  GameObject& model = scene.CreateGameObject(outfit.name, &parent);
+  auto* animator = model.AddComponent<engine::Animator>();
+  animator->SetAvatar(outfit.name);
+  animator->applyRootMotion = false;
+  Transform& t = model.transform();
+  const std::string n = outfit.name;
+  Part(scene, t, n + "Legs", Shape::Capsule, {0, 0.45f, 0}, {0.36f, 0.45f, 0.3f}, outfit.trousers, materials);
+  Part(scene, t, n + "Body", Shape::Capsule, {0, 1.15f, 0}, {0.5f, 0.36f, 0.34f}, outfit.shirt, materials);
+  Part(scene, t, n + "Head", Shape::Sphere, {0, 1.66f, 0}, {0.32f, 0.32f, 0.32f}, kSkin, materials);
+  // The nose shows where the keeper faces.
+  Part(scene, t, n + "Nose", Shape::Sphere, {0, 1.66f, 0.16f}, {0.07f, 0.07f, 0.07f}, kSkin, materials);
+  if (outfit.cap) {
+    Part(scene, t, n + "Cap", Shape::Cylinder, {0, 1.8f, 0}, {0.34f, 0.05f, 0.34f}, outfit.hair, materials);
+    Part(scene, t, n + "Visor", Shape::Box, {0, 1.77f, 0.19f}, {0.28f, 0.03f, 0.14f}, outfit.hair, materials);
+  } else {
+    Part(scene, t, n + "Hair", Shape::Sphere, {0, 1.71f, -0.04f}, {0.35f, 0.3f, 0.34f}, outfit.hair, materials);
+    Part(scene, t, n + "Ponytail", Shape::Sphere, {0, 1.56f, -0.2f}, {0.14f, 0.24f, 0.14f}, outfit.hair,
+         materials);
+  }
+  return model;
+}
+
+// Five rays: the centre and a cross inside the capsule's radius.
+std::shared_ptr<game::Grounder> KeeperGrounder() {
+  auto grounder = std::make_shared<game::Grounder>();
+  grounder->GroundCheckOffset = {{0, 0, 0}, {0.2f, 0, 0}, {-0.2f, 0, 0}, {0, 0, 0.2f}, {0, 0, -0.2f}};
+  return grounder;
+}
+
+GameObject& BuildBody(Scene& scene, Vector3 spawn,
+                      const std::shared_ptr<const engine::AnimatorController>& locomotion) {
+  GameObject& keeper = scene.CreateGameObject("Keeper");
+  keeper.SetTag("Player");
+  keeper.SetLayer(kPlayerLayer);
+  keeper.transform().SetPosition(spawn);
+  keeper.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  auto* capsule = keeper.AddComponent<engine::CapsuleCollider>();
+  capsule->SetCenter({0, 0.9f, 0});
+  capsule->SetRadius(0.3f);
+  capsule->SetHeight(1.8f);
+  keeper.AddComponent<engine::Animator>()->SetController(locomotion);
+  keeper.AddComponent<GroundHold>();
+  return keeper;
+}
+
+game::CharacterController& BuildController(GameObject& keeper, engine::Animator& model,
+                                           std::shared_ptr<const game::Grounder> grounder) {
+  auto* controller = keeper.AddComponent<game::CharacterController>();
+  controller->m_Character = &model;
+  controller->m_Grounder = std::move(grounder);
+  controller->GroundMask = engine::LayerMask::Of(kGroundLayer);
+  // Fences and walls stop the walk before the body presses into them.
+  controller->ForwardMask = engine::LayerMask::Of(kGroundLayer);
+  controller->ForwarCastHeight = 0.5f;
+  controller->ForwarCastDistance = 0.6f;
+  return *controller;
+}
+
+// Both looks walk with the same controller and speeds.
+void FillGameManager(game::GameManager& gm, const KeeperParts& parts,
+                     const std::shared_ptr<const engine::AnimatorController>& locomotion,
+                     std::shared_ptr<const game::Grounder> grounder) {
+  gm.Player = parts.keeper->GetComponent<engine::Animator>();
+  gm.Character_Controller = parts.controller.Get();
+  gm.PlayableCharacters = {parts.female, parts.male};
+  gm.PlayableCharControllers = {locomotion, locomotion};
+  game::SpeedParameters human;
+  human.name = "Human";
+  gm.CharacterSpeed = {human};
+  gm.DefaultGrounder = std::move(grounder);
+}
+
+engine::OrbitCamera& Orbit(Scene& scene, Transform& group, const std::string& name, Transform& pivot,
+                           float scale) {
+  auto* orbit = scene.CreateGameObject(name, &group).AddComponent<engine::OrbitCamera>();
+  orbit->follow = &pivot;
+  orbit->topOrbit = {3.5f * scale, 3 * scale};
+  orbit->middleOrbit = {1.4f * scale, 4.5f * scale};
+  orbit->bottomOrbit = {0.3f * scale, 3 * scale};
+  return *orbit;
+}
+
+// The main camera, the walking and hovering orbits around a pivot above the
+// keeper, and one form camera per playable model.
+void BuildCameraRig(Scene& scene, KeeperParts& parts, Vector3 spawn) {
+  GameObject& main = scene.CreateGameObject("Main Camera");
+  main.SetTag("MainCamera");
+  main.transform().SetPosition(spawn + Vector3{0, 2.9f, -4.5f});
+  parts.camera = main.AddComponent<engine::Camera>();
+  auto* director = main.AddComponent<engine::CameraDirector>();
+
+  Transform& pivot = scene.CreateGameObject("FollowTarget", &parts.keeper->transform()).transform();
+  pivot.SetLocalPosition({0, 1.5f, 0});
+
+  GameObject& rigObject = scene.CreateGameObject("CameraRig");
+  GameObject& walking = scene.CreateGameObject("StateCamDefault", &rigObject.transform());
+  GameObject& hovering = scene.CreateGameObject("HoveringStateCamera", &rigObject.transform());
+  engine::OrbitCamera& walkOrbit = Orbit(scene, walking.transform(), "WalkOrbit", pivot, 1);
+  engine::OrbitCamera& hoverOrbit = Orbit(scene, hovering.transform(), "HoverOrbit", pivot, 1.3f);
+  hovering.SetActive(false);
+
+  auto* rig = rigObject.AddComponent<game::CameraManager>();
+  rig->CameraBrain = director;
+  rig->FollowTarget = &pivot;
+  rig->StateCamDefault = &walking;
+  rig->HoveringStateCamera = &hovering;
+  rig->MainCamera = {&walkOrbit, &hoverOrbit};
+  rig->DefaultCameraShaker = rigObject.AddComponent<engine::ImpulseSource>();
+  GameObject& forms = scene.CreateGameObject("FormCams", &rigObject.transform());
+  for (const char* name : {"FemaleCam", "MaleCam"}) {
+    GameObject& cam = scene.CreateGameObject(name, &forms.transform());
+    auto* virtualCamera = cam.AddComponent<engine::VirtualCamera>();
+    virtualCamera->priority = 5;
+    cam.AddComponent<game::CameraTargetSetPlayer>();
+    rig->MainCams.emplace_back(virtualCamera);
+  }
+  parts.rig = rig;
+}
+
+void BuildGuidance(Scene& scene, KeeperParts& parts, std::vector<engine::MaterialPtr> female,
+                   std::vector<engine::MaterialPtr> male) {
+  GameObject& services = scene.CreateGameObject("PlayerServices");
+  auto* paths = services.AddComponent<game::PathManager>();
+  paths->pathMaterial = engine::Material::Create("PathLine", {1, 0.85f, 0.2f, 0.9f});
+  paths->m_PlayerNode = &parts.keeper->transform();
+  paths->pathOffset = 0.1f;
+  paths->pathWidth = 0.6f;
+  parts.paths = paths;
+
+  auto* teleport = services.AddComponent<game::PlayerTeleportControlller>();
+  teleport->Player = &parts.keeper->transform();
+  teleport->EffectSpeed = 5;
+  teleport->VanishData = {0, 1, 1.2f};
+  teleport->VisibleData = {1, 0.1f, -0.2f};
+  teleport->PlayerMaterialsFemale = std::move(female);
+  teleport->PlayerMaterialsMale = std::move(male);
+  parts.teleport = teleport;
+  services.AddComponent<game::VanishEffect>()->Player = &parts.keeper->transform();
+}
+
+}  // namespace
+
+KeeperParts BuildKeeper(Scene& scene, game::GameManager& gameManager, Vector3 spawn) {
+  KeeperParts parts;
+  std::shared_ptr<const engine::AnimatorController> locomotion = game::MakeLocomotionController();
+  GameObject& keeper = BuildBody(scene, spawn, locomotion);
+  parts.keeper = &keeper;
+  // The leaning model holds both playable looks; GameManager shows one.
+  GameObject& model = scene.CreateGameObject("Model", &keeper.transform());
+  auto* modelAnimator = model.AddComponent<engine::Animator>();
+  modelAnimator->applyRootMotion = false;
+  std::vector<engine::MaterialPtr> femaleMaterials, maleMaterials;
+  parts.female = &BuildModel(scene, model.transform(),
+                             {"Female", {0.85f, 0.35f, 0.3f, 1}, {0.25f, 0.3f, 0.45f, 1}, {0.35f, 0.2f, 0.1f, 1}, false},
+                             femaleMaterials);
+  parts.male = &BuildModel(scene, model.transform(),
+                           {"Male", {0.45f, 0.55f, 0.3f, 1}, {0.4f, 0.33f, 0.22f, 1}, {0.25f, 0.35f, 0.2f, 1}, true},
+                           maleMaterials);
+
+  std::shared_ptr<const game::Grounder> grounder = KeeperGrounder();
+  parts.controller = &BuildController(keeper, *modelAnimator, grounder);
+  parts.input = keeper.AddComponent<game::ControllerInputManager>();
+  FillGameManager(gameManager, parts, locomotion, grounder);
+  BuildCameraRig(scene, parts, spawn);
+  BuildGuidance(scene, parts, std::move(femaleMaterials), std::move(maleMaterials));
+  return parts;
+}
+
+}  // namespace content
