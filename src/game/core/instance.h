@@ -1,7 +1,7 @@
 // The two ways a component reaches the one manager of its kind in a scene.
-// Lookup form: the first created claims the slot; Instance() falls back to the
-// first live one found in the loaded scenes. Plain form: no lookup.
-// A manager calls ClaimInstance(this) from its Awake.
+// Plain form: the first created claims the slot; Instance() returns it.
+// Lookup form: the same, but Instance() falls back to the first live one found
+// among the loaded objects. A manager calls ClaimInstance(this) from its Awake.
 #pragma once
 
 #include "engine/core/world.h"
@@ -9,13 +9,9 @@
 namespace game {
 
 template <class T>
-class LookupInstance {
+class PlainInstance {
  public:
-  static T* Instance() {
-    if (!instance_ && engine::World::Current())
-      instance_ = engine::World::Get().FindObjectOfType<T>();
-    return instance_.Get();
-  }
+  static T* Instance() { return instance_.Get(); }
 
  protected:
   // True when this component became the instance.
@@ -26,25 +22,17 @@ class LookupInstance {
   }
   static bool HasInstance() { return static_cast<bool>(instance_); }
 
- private:
   static inline engine::Ref<T> instance_;
 };
 
 template <class T>
-class PlainInstance {
+class LookupInstance : public PlainInstance<T> {
  public:
-  static T* Instance() { return instance_.Get(); }
-
- protected:
-  static bool ClaimInstance(T* self) {
-    if (instance_) return false;
-    instance_ = self;
-    return true;
+  static T* Instance() {
+    auto& slot = PlainInstance<T>::instance_;
+    if (!slot && engine::World::Current()) slot = engine::World::Get().FindObjectOfType<T>();
+    return slot.Get();
   }
-  static bool HasInstance() { return static_cast<bool>(instance_); }
-
- private:
-  static inline engine::Ref<T> instance_;
 };
 
 }  // namespace game

@@ -66,9 +66,10 @@ TEST_F(GameManagerTest, InitListRunsOnceOnTheFirstFrameAndOnlyForFlaggedManagers
 
 TEST_F(GameManagerTest, TimeScaleZeroStillTicksTheLists) {
   auto* ticker = Create("t").AddComponent<Ticker>();
+  world.Tick(kStep);  // the first frame sets the time scale to 1
   gm.TimeScale(0);
   RunFrames(2);
-  EXPECT_EQ(ticker->ticks, 2);
+  EXPECT_EQ(ticker->ticks, 3);
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
 }
 
