@@ -36,6 +36,15 @@ class World {
 
   void Tick(float dt);
 
+  // Asks the program running this world to stop after the current frame and
+  // exit with `exitCode` (scenes that check themselves use it).
+  void RequestQuit(int exitCode) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+  }
+  bool QuitRequested() const { return quitRequested_; }
+  int ExitCode() const { return exitCode_; }
+
   Clock& GetClock() { return clock_; }
   SceneManager& Scenes() { return scenes_; }
   RoutineScheduler& Routines() { return routines_; }
@@ -145,6 +154,8 @@ class World {
   int buildDepth_ = 0;
   Scene* buildScene_ = nullptr;
   bool objectsRemoved_ = false;
+  bool quitRequested_ = false;
+  int exitCode_ = 0;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, std::size_t> systemIndex_;
 };
