@@ -1,6 +1,8 @@
 #include "app/runner/frame_loop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "app/runner/frame_view.h"
 #include "app/runner/script_player.h"
@@ -10,20 +12,33 @@
 
 namespace app {
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxCatchUp = 3;   // undrawn frames a drawn one may bring along
+constexpr int kStallFrames = 8;  // further behind than this: start the clock again
+
+Clock::duration Step() {
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
+}
+
+}  // namespace
+
 void FrameLoop::TellCamerasScreenSize() {
   if (view_) screenSize_ = view_->PixelSize();
   for (engine::Camera* camera : world_.FindObjectsOfType<engine::Camera>())
     if (camera->PixelSize() != screenSize_) camera->SetPixelSize(screenSize_);
 }
 
-bool FrameLoop::RunFrame() {
+bool FrameLoop::RunFrame(bool draw) {
   PresentHeld();
-  if (view_ && !view_->PollEvents(world_)) return false;
+  if (view_ && draw && !view_->PollEvents(world_)) return false;
   TellCamerasScreenSize();
   if (script_) script_->BeforeFrame(world_, Time());
   world_.Tick(kFrameStep);
   ++frame_;
-  if (view_) {
+  if (view_ && draw) {
     TellCamerasScreenSize();
     view_->Draw(world_);
     holding_ = true;
@@ -35,21 +50,45 @@ int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
   int ran = 0;
   while ((!frames || ran < *frames) && !StopRequested()) {
     // A frame's time includes its present: software GL does its work there.
-    auto start = std::chrono::steady_clock::now();
+    auto start = Clock::now();
+    int behind = paced_ ? Pace() : 0;
+    // The last frame is always drawn.
+    int undrawn = frames ? std::min(behind, *frames - ran - 1) : behind;
+    for (int i = 0; i < undrawn; ++i, ++ran) RunFrame(false);
     if (!RunFrame()) break;
     ++ran;
     bool last = frames && ran == *frames;
     if (!(last && holdLastPresent)) PresentHeld();
-    auto end = std::chrono::steady_clock::now();
+    auto end = Clock::now();
     frameTimesMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   return ran;
 }
 
+int FrameLoop::Pace() {
+  auto now = Clock::now();
+  if (originFrame_ < 0) {
+    origin_ = now;
+    originFrame_ = frame_;
+  }
+  auto slot = origin_ + Step() * (frame_ - originFrame_);
+  if (now < slot) {
+    std::this_thread::sleep_until(slot);
+    return 0;
+  }
+  long behind = static_cast<long>((now - slot) / Step());
+  if (behind > kStallFrames) {
+    origin_ = now;
+    originFrame_ = frame_;
+    return 0;
+  }
+  return static_cast<int>(std::min<long>(behind, kMaxCatchUp));
+}
+
 void FrameLoop::PresentHeld() {
   if (!holding_) return;
   holding_ = false;
-  view_->Present(paced_);
+  view_->Present();
 }
 
 }  // namespace app

@@ -1,9 +1,13 @@
 // FrameLoop: the one loop every run goes through, headless or windowed. Each
 // frame: window events (if a view), the script's input, World::Tick at the
 // fixed 1/60 s step, then drawing. Cameras are told the screen size first, so
-// layout and taps match what a window of that size would show.
+// layout and taps match what a window of that size would show. A paced loop
+// keeps game time with real time: it waits when ahead, and when drawing falls
+// behind it runs a few frames without drawing them (the same ticks, fewer
+// pictures), so a slow GPU does not slow the game down.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -29,8 +33,9 @@ class FrameLoop {
   // Unpaced frames run as fast as they can (headless, benchmarks).
   void SetPaced(bool paced) { paced_ = paced; }
 
-  // Runs one frame; false when the window was closed instead.
-  bool RunFrame();
+  // Runs one frame (drawn, if there is a view); false when the window was
+  // closed instead.
+  bool RunFrame(bool draw = true);
   // Runs `frames` frames (forever when empty) or until the window closes;
   // stops before presenting the last frame when `holdLastPresent` is set, so
   // it can still be read back.
@@ -44,6 +49,8 @@ class FrameLoop {
 
  private:
   void TellCamerasScreenSize();
+  // Waits for this frame's slot of real time; how many frames it is behind.
+  int Pace();
 
   engine::World& world_;
   engine::Vector2 screenSize_;
@@ -52,6 +59,8 @@ class FrameLoop {
   bool paced_ = false;
   bool holding_ = false;
   long frame_ = 0;
+  std::chrono::steady_clock::time_point origin_;
+  long originFrame_ = -1;
   std::vector<double> frameTimesMs_;
 };
 

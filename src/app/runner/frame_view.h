@@ -20,8 +20,7 @@ class FrameView {
   // Feeds window events into the world's input; false once the player closed it.
   virtual bool PollEvents(engine::World& world) = 0;
   virtual void Draw(engine::World& world) = 0;
-  // Paced presents wait for the frame's share of real time; benchmarks don't.
-  virtual void Present(bool paced) = 0;
+  virtual void Present() = 0;
   virtual bool WriteScreenshot(const std::string& path, std::string& error) = 0;
   // Drawable size in pixels, which cameras and the UI layout use.
   virtual engine::Vector2 PixelSize() const = 0;

@@ -1,9 +1,7 @@
 #include "app/window/game_window.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -11,7 +9,6 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include "app/runner/frame_loop.h"
 #include "app/window/gl_api.h"
 #include "app/window/png_writer.h"
 #include "app/window/scene_renderer.h"
@@ -45,7 +42,7 @@ class GameWindow final : public FrameView {
 
   bool PollEvents(engine::World& world) override;
   void Draw(engine::World& world) override;
-  void Present(bool paced) override;
+  void Present() override;
   bool WriteScreenshot(const std::string& path, std::string& error) override;
   engine::Vector2 PixelSize() const override;
 
@@ -60,7 +57,6 @@ class GameWindow final : public FrameView {
   std::unique_ptr<SceneRenderer> scene_;
   UiPainter ui_;
   SdlInput input_;
-  std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
 };
 
 GameWindow::~GameWindow() {
@@ -173,19 +169,7 @@ void GameWindow::Draw(engine::World& world) {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void GameWindow::Present(bool paced) {
-  SDL_GL_SwapWindow(window_);
-  if (!paced) return;
-  // Swap intervals are not honoured everywhere (Xvfb): keep to 60 a second.
-  auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(kFrameStep));
-  nextFrame_ += step;
-  auto now = std::chrono::steady_clock::now();
-  if (nextFrame_ > now)
-    std::this_thread::sleep_until(nextFrame_);
-  else if (now - nextFrame_ > step * 4)
-    nextFrame_ = now;  // far behind (a stall): do not race to catch up
-}
+void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
 
 bool GameWindow::WriteScreenshot(const std::string& path, std::string& error) {
   engine::Vector2 size = PixelSize();
