@@ -1,5 +1,6 @@
 #include "content/gameplay_scene.h"
 
+#include "content/keeper.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "content/zoo/ordinary_zoo.h"
@@ -192,6 +193,7 @@ void BuildGameplayScene(Scene& scene) {
   BuildTicketBooth(scene, gpm);
   BuildVisitors(scene, gpm);
   Hud hud = BuildHud(scene, gpm, loader);
+  BuildKeeper(scene, *managers.GetComponent<game::GameManager>(), {0, 0, -8});
   GameObject& timelineCanvas = MakeCanvas(scene, "TimelineCanvas");
   facade.TimelineCanvas = &timelineCanvas;
   facade.HUDGroup = hud.playerHud->GetComponent<engine::WidgetGroup>();

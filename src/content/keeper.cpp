@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/nav/nav_mesh_system.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -247,6 +248,9 @@ KeeperParts BuildKeeper(Scene& scene, game::GameManager& gameManager, Vector3 sp
   FillGameManager(gameManager, parts, locomotion, grounder);
   BuildCameraRig(scene, parts, spawn);
   BuildGuidance(scene, parts, std::move(femaleMaterials), std::move(maleMaterials));
+  // With the navigation system in place, the mesh is baked again at the end
+  // of the frame the environment scene arrives in (and whenever scenes change).
+  keeper.world().System<engine::NavMeshSystem>();
   return parts;
 }
 
