@@ -1,5 +1,6 @@
 #include "content/keeper.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/camera/impulse_source.h"
 #include "engine/camera/orbit_camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
@@ -45,21 +48,43 @@ constexpr Color kSkin{0.93f, 0.76f, 0.6f, 1};
 
 // Keeps the keeper's body still until ground lies under it: the environment
 // scene is added a few frames after the gameplay scene, and a body that fell
-// meanwhile would start inside the floor.
+// meanwhile would start inside the floor. The ground's arrival is also when
+// the navigation mesh gets its first bake. Started on enable, because
+// GameManager switches the keeper off and on during its first frame.
 class GroundHold : public engine::Component {
  public:
-  void Start() override { StartRoutine(HoldUntilGround()); }
+  void OnEnable() override {
+    if (!released_) StartRoutine(HoldUntilGround());
+  }
 
  private:
+  static constexpr float kPatience = 5;  // seconds before saying the spawn is wrong
+
   engine::Routine HoldUntilGround() {
-    while (!GroundBelow()) co_await engine::WaitForFixedStep{};
+    const double since = engine::Time::ElapsedTime();
+    bool warned = false;
+    while (!GroundBelow()) {
+      if (!warned && engine::Time::ElapsedTime() - since > kPatience) {
+        warned = true;
+        const Vector3 p = transform().Position();
+        char where[96];
+        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+        engine::Log::Warning(std::string("Keeper: no ground under ") + where + "; it stays where it is");
+      }
+      co_await engine::WaitForFixedStep{};
+    }
+    released_ = true;
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
+    engine::NavMeshSystem& nav = gameObject().world().System<engine::NavMeshSystem>();
+    if (!nav.HasMesh()) nav.Bake();
   }
   bool GroundBelow() const {
     const Vector3 origin = transform().Position() + Vector3{0, 1, 0};
     return engine::Physics::Raycast(origin, engine::Vectors::down, 3, engine::LayerMask::Of(kGroundLayer),
                                     engine::QueryTriggerInteraction::Ignore);
   }
+
+  bool released_ = false;
 };
 
 // One look of the keeper: a shirt and trousers colour and what sits on the head.
@@ -159,9 +184,9 @@ engine::OrbitCamera& Orbit(Scene& scene, Transform& group, const std::string& na
                            float scale) {
   auto* orbit = scene.CreateGameObject(name, &group).AddComponent<engine::OrbitCamera>();
   orbit->follow = &pivot;
-  orbit->topOrbit = {3.5f * scale, 3 * scale};
-  orbit->middleOrbit = {1.4f * scale, 4.5f * scale};
-  orbit->bottomOrbit = {0.3f * scale, 3 * scale};
+  orbit->topOrbit = {4 * scale, 3.5f * scale};
+  orbit->middleOrbit = {2 * scale, 5 * scale};
+  orbit->bottomOrbit = {0.4f * scale, 3 * scale};
   return *orbit;
 }
 
@@ -170,7 +195,7 @@ engine::OrbitCamera& Orbit(Scene& scene, Transform& group, const std::string& na
 void BuildCameraRig(Scene& scene, KeeperParts& parts, Vector3 spawn) {
   GameObject& main = scene.CreateGameObject("Main Camera");
   main.SetTag("MainCamera");
-  main.transform().SetPosition(spawn + Vector3{0, 2.9f, -4.5f});
+  main.transform().SetPosition(spawn + Vector3{0, 3.5f, -5});
   parts.camera = main.AddComponent<engine::Camera>();
   auto* director = main.AddComponent<engine::CameraDirector>();
 
@@ -248,9 +273,6 @@ KeeperParts BuildKeeper(Scene& scene, game::GameManager& gameManager, Vector3 sp
   FillGameManager(gameManager, parts, locomotion, grounder);
   BuildCameraRig(scene, parts, spawn);
   BuildGuidance(scene, parts, std::move(femaleMaterials), std::move(maleMaterials));
-  // With the navigation system in place, the mesh is baked again at the end
-  // of the frame the environment scene arrives in (and whenever scenes change).
-  keeper.world().System<engine::NavMeshSystem>();
   return parts;
 }
 

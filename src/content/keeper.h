@@ -36,7 +36,8 @@ struct KeeperParts {
 };
 
 // Builds into `scene` standing at `spawn`, facing +z. The body holds still
-// until ground is under it (the environment scene arrives a few frames late).
+// until ground is under it (the environment scene arrives a few frames late);
+// the navigation mesh is baked then, unless one exists already.
 // Jump, Run and the joystick are the window's own touch controls, so the
 // keeper adds nothing to the HUD.
 KeeperParts BuildKeeper(engine::Scene& scene, game::GameManager& gameManager, engine::Vector3 spawn);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/keeper.h"
+#include "content/layers.h"
 #include "content/scene_registry.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera.h"
@@ -16,6 +18,7 @@
 #include "engine/input/input_system.h"
 #include "engine/math/scalar.h"
 #include "engine/nav/nav_mesh_system.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/game_manager.h"
 #include "game/player/controller_input_manager.h"
@@ -153,6 +156,48 @@ TEST_F(KeeperTest, TheZooIsBakedAndThePathLineRunsFromTheKeeperToAMarker) {
   ASSERT_GE(line.PositionCount(), 2);
   EXPECT_LT(engine::Distance(line.Positions().front(), Position()), 0.6f);
   EXPECT_LT(engine::Distance(line.Positions().back(), marker.transform().Position()), 0.6f);
+}
+
+// The keeper alone in a scene of its own, with ground that comes later or never.
+class LoneKeeperTest : public testing_support::GameTest {
+ protected:
+  void Load(Vector3 spawn) {
+    world.Scenes().Register("LoneKeeper", [spawn](engine::Scene& scene) {
+      auto* gm = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
+      content::BuildKeeper(scene, *gm, spawn);
+    });
+    ASSERT_TRUE(world.Scenes().LoadScene("LoneKeeper"));
+    RunFrames(1);
+    keeper = world.Find("Keeper");
+    ASSERT_NE(keeper, nullptr);
+  }
+  void Floor() {
+    engine::GameObject& floor = Create("Floor");
+    floor.SetLayer(content::kGroundLayer);
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+  }
+  engine::GameObject* keeper = nullptr;
+};
+
+TEST_F(LoneKeeperTest, WaitsInTheAirForLateGroundThenStandsOnItOnABakedMesh) {
+  Load({2, 0, 3});
+  RunSeconds(1);
+  EXPECT_NEAR(keeper->transform().Position().y, 0, 1e-4f) << "held, not fallen";
+  EXPECT_FALSE(engine::NavMeshSystem::Current().HasMesh());
+  Floor();
+  RunSeconds(1);
+  EXPECT_FALSE(keeper->GetComponent<engine::Rigidbody>()->IsKinematic());
+  EXPECT_NEAR(keeper->transform().Position().y, 0, 0.05f);
+  EXPECT_TRUE(engine::NavMeshSystem::Current().HasMesh());
+}
+
+TEST_F(LoneKeeperTest, SpawnWithoutGroundStaysPutAndSaysSoOnce) {
+  engine::LogCapture log;
+  Load({200, 5, 200});
+  RunSeconds(7);
+  EXPECT_EQ(keeper->transform().Position(), Vector3(200, 5, 200));
+  EXPECT_EQ(log.Count("Keeper: no ground under"), 1);
 }
 
 }  // namespace
