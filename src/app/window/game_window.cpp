@@ -10,6 +10,7 @@
 #include <imgui.h>
 
 #include "app/window/gl_api.h"
+#include "engine/core/log.h"
 #include "app/window/png_writer.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_input.h"
@@ -120,6 +121,14 @@ bool GameWindow::MakeContext(std::string& error) {
     error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(major) + "." + std::to_string(minor);
     return false;
   }
+  auto text = [](GLenum name) {
+    const GLubyte* value = glGetString(name);
+    return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
+  };
+  engine::Vector2 size = PixelSize();
+  engine::Log::Info("Window: " + std::to_string(static_cast<int>(size.x)) + "x" +
+                    std::to_string(static_cast<int>(size.y)) + " on " + text(GL_RENDERER) + ", OpenGL " +
+                    text(GL_VERSION) + " (" + SDL_GetCurrentVideoDriver() + ")");
   return true;
 }
 

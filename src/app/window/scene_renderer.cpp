@@ -221,6 +221,9 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
     float d = engine::Distance(view.eye, r->transform().Position());
     (c.a >= 0.999f ? opaque : clear).push_back({r, c, d});
   }
+  // Opaque near to far, so hidden pixels fail the depth test early; see-through
+  // far to near, so they blend over what lies behind them.
+  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   lit_.Use();
   SetViewProjection(lit_, view.projection * view.view);
@@ -237,8 +240,11 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
     glBindVertexArray(mesh.vao);
     glDrawArrays(GL_TRIANGLES, 0, mesh.count);
   };
+  // Blending reads the target back, which software GL pays for per pixel.
+  glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   for (const Item& item : opaque) draw(item);
+  glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   for (const Item& item : clear) draw(item);
   glDepthMask(GL_TRUE);
