@@ -4,12 +4,15 @@
 // manager sits on the per-frame list exactly once after the start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "content/keeper.h"
 #include "content/layers.h"
 #include "content/scene_registry.h"
+#include "content/shapes.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
@@ -89,6 +92,35 @@ TEST_F(KeeperTest, CameraAxisTurnsTheViewAroundTheKeeper) {
   EXPECT_NEAR(Position().x, 0, 0.05f) << "turning the camera does not move the keeper";
 }
 
+TEST_F(KeeperTest, CameraAxisUpLowersTheViewToLookUp) {
+  Start();
+  const float before = CameraTransform().Position().y;
+  for (int frame = 0; frame < 15; ++frame) {
+    input.SetAxis("Mouse Y", 1);
+    RunFrames(1);
+  }
+  RunFrames(2);
+  EXPECT_LT(CameraTransform().Position().y, before - 0.3f);
+}
+
+TEST_F(KeeperTest, JumpLiftsTheKeeperAndLandsItOnTheGround) {
+  Start();
+  input.PressButton("Jump");
+  RunFrames(1);
+  input.ReleaseButton("Jump");
+  float highest = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames(1);
+    highest = std::max(highest, Position().y);
+  }
+  EXPECT_GT(highest, 0.5f);
+  EXPECT_NEAR(Position().y, 0, 0.05f) << "landed, not sunk";
+  input.SetAxis("Vertical", 1);
+  const Vector3 landed = Position();
+  RunSeconds(1);
+  EXPECT_GT(engine::Distance(Position(), landed), 2) << "walks on after landing";
+}
+
 struct LookCase {
   int character;
   const char* shown;
@@ -161,10 +193,12 @@ TEST_F(KeeperTest, TheZooIsBakedAndThePathLineRunsFromTheKeeperToAMarker) {
 // The keeper alone in a scene of its own, with ground that comes later or never.
 class LoneKeeperTest : public testing_support::GameTest {
  protected:
-  void Load(Vector3 spawn) {
-    world.Scenes().Register("LoneKeeper", [spawn](engine::Scene& scene) {
+  // `props` adds the scene's own solids.
+  void Load(Vector3 spawn, std::function<void(engine::Scene&)> props = {}) {
+    world.Scenes().Register("LoneKeeper", [spawn, props](engine::Scene& scene) {
       auto* gm = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
       content::BuildKeeper(scene, *gm, spawn);
+      if (props) props(scene);
     });
     ASSERT_TRUE(world.Scenes().LoadScene("LoneKeeper"));
     RunFrames(1);
@@ -190,6 +224,24 @@ TEST_F(LoneKeeperTest, WaitsInTheAirForLateGroundThenStandsOnItOnABakedMesh) {
   EXPECT_FALSE(keeper->GetComponent<engine::Rigidbody>()->IsKinematic());
   EXPECT_NEAR(keeper->transform().Position().y, 0, 0.05f);
   EXPECT_TRUE(engine::NavMeshSystem::Current().HasMesh());
+}
+
+TEST_F(LoneKeeperTest, AWallOfSolidPropsStopsTheWalk) {
+  Load({0, 0, 0}, [](engine::Scene& scene) {
+    content::MakeSolid(scene, "Floor", content::Shape::Box, {0, -0.5f, 0}, {30, 1, 30}, {0, 1, 0, 1});
+    content::MakeSolid(scene, "Wall", content::Shape::Box, {0, 1, 4}, {10, 2, 0.4f}, {1, 0, 0, 1});
+  });
+  RunSeconds(0.5f);
+  world.System<engine::InputSystem>().SetAxis("Vertical", 1);
+  float farthest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    RunFrames(1);
+    farthest = std::max(farthest, keeper->transform().Position().z);
+  }
+  EXPECT_GT(farthest, 2.5f) << "walked up to the wall";
+  EXPECT_LT(farthest, 4 - 0.2f - 0.3f + 0.05f) << "the capsule never enters the wall";
+  EXPECT_LT(keeper->GetComponent<engine::Rigidbody>()->Velocity().z, 0.5f) << "stopped, not pressing on";
+  EXPECT_NEAR(keeper->transform().Position().y, 0, 0.05f);
 }
 
 TEST_F(LoneKeeperTest, SpawnWithoutGroundStaysPutAndSaysSoOnce) {
