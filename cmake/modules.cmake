@@ -6,6 +6,9 @@ set(ZK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
     -Wno-missing-field-initializers -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(ZK_SANITIZE)
+  # GCC's uninitialised-use analysis misfires on sanitizer-instrumented code
+  # (std::variant, std::optional); the plain builds keep the warning.
+  list(APPEND ZK_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
