@@ -17,7 +17,7 @@
 
 namespace engine {
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 }  // namespace engine
 
 namespace game {
