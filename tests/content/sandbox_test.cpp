@@ -3,13 +3,19 @@
 // in the log; a scene that never decides within its time is a failure too.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "content/scene_registry.h"
 #include "content/sandbox/focus_and_fade.h"
 #include "content/sandbox/walk_around_wall.h"
 #include "engine/core/log.h"
-#include "engine/physics/box_collider.h"
+#include "content/shapes.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "game/player/camera_focus.h"
+#include "game/scripting/delay_trigger_event.h"
+#include "game/scripting/fading.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -22,6 +28,8 @@ class SandboxTest : public testing_support::GameTest {
     if (!world.Scenes().LoadScene(scene)) return false;
     return RunUntil(maxFrames, [&] { return world.QuitRequested(); });
   }
+  engine::Transform& Keeper() { return world.Find("Keeper")->transform(); }
+
   engine::LogCapture log;
 };
 
@@ -32,21 +40,42 @@ TEST_F(SandboxTest, KeeperWalksAroundTheWallToTheTarget) {
   EXPECT_GE(log.Count("WalkAroundWall: ") - 2, 3) << "positions printed every second of a walk of 18 m";
 }
 
-TEST_F(SandboxTest, AKeeperWalledInDoesNotArriveAndTheRunFails) {
-  // A second wall behind the target closes the way round: no path, no arrival.
+// A walk gone wrong, made so on the scene's second frame: the run must fail
+// and say why.
+struct SpoiledWalk {
+  const char* name;
+  std::function<void(engine::Scene&, engine::Transform& keeper)> spoil;
+  const char* verdict;
+};
+
+class SpoiledWalkTest : public SandboxTest, public ::testing::WithParamInterface<SpoiledWalk> {};
+
+TEST_P(SpoiledWalkTest, TheRunFailsAndSaysWhy) {
   content::RegisterScenes(world.Scenes());
   ASSERT_TRUE(world.Scenes().LoadScene(content::kWalkAroundWallScene));
-  RunFrames(1);
-  for (float z : {-3.0f, 3.0f}) {
-    engine::GameObject& wall = Create("Blocker");
-    wall.SetLayer(8);
-    wall.transform().SetPosition({0, 1, z});
-    wall.AddComponent<engine::BoxCollider>()->SetSize({30, 2, 0.5f});
-  }
+  RunFrames(2);
+  GetParam().spoil(*world.Scenes().ActiveScene(), Keeper());
   ASSERT_TRUE(RunUntil(60 * 40, [&] { return world.QuitRequested(); }));
   EXPECT_EQ(world.ExitCode(), 1);
-  EXPECT_TRUE(log.Contains("WalkAroundWall: the keeper has not arrived after 30 s"));
+  EXPECT_TRUE(log.Contains(std::string("WalkAroundWall: the keeper ") + GetParam().verdict));
+  EXPECT_FALSE(log.Contains("the keeper arrived"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, SpoiledWalkTest,
+    ::testing::Values(
+        // A second wall across the whole floor leaves no way round.
+        SpoiledWalk{"WalledIn",
+                    [](engine::Scene& scene, engine::Transform&) {
+                      content::MakeSolid(scene, "Blocker", content::Shape::Box, {0, 1, -3}, {30, 2, 0.5f},
+                                         {1, 0, 0, 1});
+                    },
+                    "has not arrived after 30 s"},
+        SpoiledWalk{"PushedIntoTheWall", [](engine::Scene&, engine::Transform& keeper) { keeper.SetPosition({2, 0, 0}); },
+                    "stands inside the wall"},
+        SpoiledWalk{"DroppedUnderTheFloor", [](engine::Scene&, engine::Transform& keeper) { keeper.SetPosition({0, -3, -6}); },
+                    "fell below the floor"}),
+    [](const ::testing::TestParamInfo<SpoiledWalk>& param) { return std::string(param.param.name); });
 
 TEST_F(SandboxTest, FocusFadeAndDelayFireOnTheirFrames) {
   ASSERT_TRUE(Play(content::kFocusAndFadeScene, 60 * 10)) << "the scene never decided";
@@ -55,5 +84,48 @@ TEST_F(SandboxTest, FocusFadeAndDelayFireOnTheirFrames) {
   for (const char* name : {"FocusStart", "FocusEnd", "FadeInEnd", "FadeOutEnd", "DelayedEvent"})
     EXPECT_TRUE(log.Contains(std::string("FocusAndFade: ") + name + " fired on frame")) << name;
 }
+
+// A piece that runs off its timing, made so after `frames` frames: the run
+// must fail and name it.
+struct SpoiledTiming {
+  const char* name;
+  int frames;
+  std::function<void(engine::World&)> spoil;
+  const char* verdict;
+};
+
+class SpoiledTimingTest : public SandboxTest, public ::testing::WithParamInterface<SpoiledTiming> {};
+
+TEST_P(SpoiledTimingTest, TheRunFailsNamingTheFirstOffItsFrame) {
+  content::RegisterScenes(world.Scenes());
+  ASSERT_TRUE(world.Scenes().LoadScene(content::kFocusAndFadeScene));
+  RunFrames(GetParam().frames);
+  GetParam().spoil(world);
+  ASSERT_TRUE(RunUntil(60 * 10, [&] { return world.QuitRequested(); }));
+  EXPECT_EQ(world.ExitCode(), 1);
+  EXPECT_TRUE(log.Contains(std::string("FocusAndFade: ") + GetParam().verdict)) << GetParam().verdict;
+  EXPECT_FALSE(log.Contains("fired on time"));
+}
+
+template <class T>
+T& Piece(engine::World& world, const char* object) {
+  return *world.Find(object)->GetComponent<T>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, SpoiledTimingTest,
+    ::testing::Values(
+        SpoiledTiming{"ShotHeldLonger", 2,
+                      [](engine::World& w) { Piece<game::CameraFocus>(w, "FocusShot").FocusTimer = 3; },
+                      "FocusReleased did not fire on frame"},
+        SpoiledTiming{"FadeRestartedMidway", 35,
+                      [](engine::World& w) {
+                        Piece<game::Fading>(w, "Fading").DoFading(game::FadingMode::FadeIn, 2, 0);
+                      },
+                      "FadeInEnd did not fire on frame"},
+        SpoiledTiming{"EventsRunEarly", 2,
+                      [](engine::World& w) { Piece<game::DelayTriggerEvent>(w, "DelayedEvent").Events.Invoke(); },
+                      "DelayedEvent fired on frame 2 instead of"}),
+    [](const ::testing::TestParamInfo<SpoiledTiming>& param) { return std::string(param.param.name); });
 
 }  // namespace

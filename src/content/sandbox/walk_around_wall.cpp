@@ -1,5 +1,6 @@
 #include "content/sandbox/walk_around_wall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -61,34 +62,46 @@ class ScriptedPathWalk : public engine::Component {
 
   void Update() override {
     if (finished_) return;
-    if (!keeper || !goal) return Finish(1, "the keeper or its target is gone");
+    if (!keeper || !goal) return Finish(1, "or its target is gone");
     const Vector3 p = keeper->Position();
     const double elapsed = engine::Time::ElapsedTime() - started_;
-    if (elapsed >= nextReport_) {
-      char line[96];
-      std::snprintf(line, sizeof line, "WalkAroundWall: %2.0f s keeper at ", nextReport_);
-      engine::Log::Info(line + Where(p));
-      nextReport_ += 1;
-    }
-    char after[32];
-    std::snprintf(after, sizeof after, " after %.2f s", elapsed);
-    if (engine::Distance(p, goal->Position()) <= kArrivalDistance)
-      return Finish(0, "arrived at " + Where(p) + after);
-    if (p.y < kFloorLimit) return Finish(1, "fell below the floor at " + Where(p) + after);
-    if (InsideWall(p)) return Finish(1, "stands inside the wall at " + Where(p) + after);
-    if (elapsed > kPatience) return Finish(1, "has not arrived after 30 s; it stands at " + Where(p));
-    Steer(p);
+    Report(p, elapsed);
+    if (!Judge(p, elapsed)) Steer(p);
   }
 
  private:
-  // The capsule's axis closer to the wall than its radius allows, beyond the
-  // slop of a resting contact.
-  bool InsideWall(Vector3 p) const {
-    if (!wall) return false;
+  void Report(Vector3 p, double elapsed) {
+    closest_ = std::min(closest_, WallClearance(p));
+    if (elapsed < nextReport_) return;
+    char line[64];
+    std::snprintf(line, sizeof line, "WalkAroundWall: %2.0f s keeper at ", nextReport_);
+    engine::Log::Info(line + Where(p));
+    nextReport_ += 1;
+  }
+
+  // Ends the run once the walk has an outcome; true then.
+  bool Judge(Vector3 p, double elapsed) {
+    char after[96];
+    std::snprintf(after, sizeof after, " after %.2f s, %.2f m from the wall at the closest", elapsed, closest_);
+    if (InsideWall(p)) Finish(1, "stands inside the wall at " + Where(p) + after);
+    else if (p.y < kFloorLimit) Finish(1, "fell below the floor at " + Where(p) + after);
+    else if (engine::Distance(p, goal->Position()) <= kArrivalDistance) Finish(0, "arrived at " + Where(p) + after);
+    else if (elapsed > kPatience) Finish(1, "has not arrived after 30 s; it stands at " + Where(p));
+    return finished_;
+  }
+
+  // Horizontal gap between the keeper's capsule and the wall's box; negative
+  // once the body is inside it.
+  float WallClearance(Vector3 p) const {
+    if (!wall) return 1e9f;
     const Vector3 half = wall->LossyScale() * 0.5f;
     const Vector3 d = p - wall->Position();
-    const float reach = kKeeperRadius - kContactSlop;
-    return std::abs(d.x) < half.x + reach && std::abs(d.z) < half.z + reach && p.y < wall->Position().y + half.y;
+    const float dx = std::max(std::abs(d.x) - half.x, 0.0f);
+    const float dz = std::max(std::abs(d.z) - half.z, 0.0f);
+    return std::sqrt(dx * dx + dz * dz) - kKeeperRadius;
+  }
+  bool InsideWall(Vector3 p) const {
+    return wall && WallClearance(p) < -kContactSlop && p.y < wall->Position().y + wall->LossyScale().y * 0.5f;
   }
 
   // The first corner of the line that is still ahead; none before a line exists.
@@ -132,6 +145,7 @@ class ScriptedPathWalk : public engine::Component {
 
   double started_ = 0;
   double nextReport_ = 0;
+  float closest_ = 1e9f;
   bool finished_ = false;
 };
 
