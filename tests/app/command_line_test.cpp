@@ -1,15 +1,15 @@
 // The command line: good runs read every option; mistakes give one message
 // that names what was wrong.
-#include <gtest/gtest.h>
-
 #include "app/runner/command_line.h"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {
 
 TEST(CommandLine, ReadsAHeadlessScriptedRun) {
-  ParsedCommandLine p = ParseCommandLine(
-      {"--headless", "--scene", "Gameplay", "--seconds", "60", "--script", "walk.txt", "--seed", "7"});
+  ParsedCommandLine p = ParseCommandLine({"--headless", "--scene", "Gameplay", "--seconds", "60",
+                                          "--script", "walk.txt", "--seed", "7"});
   ASSERT_TRUE(p.Ok()) << p.error;
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.scene, "Gameplay");
@@ -19,7 +19,8 @@ TEST(CommandLine, ReadsAHeadlessScriptedRun) {
 }
 
 TEST(CommandLine, ReadsAWindowedScreenshotRun) {
-  ParsedCommandLine p = ParseCommandLine({"--size", "720x1280", "--frames", "30", "--screenshot", "a.png"});
+  ParsedCommandLine p =
+      ParseCommandLine({"--size", "720x1280", "--frames", "30", "--screenshot", "a.png"});
   ASSERT_TRUE(p.Ok()) << p.error;
   EXPECT_EQ(p.options.size.width, 720);
   EXPECT_EQ(p.options.size.height, 1280);
@@ -50,25 +51,24 @@ TEST_P(BadCommandLine, GivesOneClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadCommandLine,
-    ::testing::Values(BadArgs{{"--fullscreen"}, "unknown option '--fullscreen'"},
-                      BadArgs{{"--headless", "Gameplay"}, "unknown option 'Gameplay'"},
-                      BadArgs{{"--scene"}, "--scene needs a value"},
-                      BadArgs{{"--size", "1280"}, "not '1280'"},
-                      BadArgs{{"--size", "0x720"}, "not '0x720'"},
-                      BadArgs{{"--size", "1280x-720"}, "not '1280x-720'"},
-                      BadArgs{{"--size", "1280x720x24"}, "not '1280x720x24'"},
-                      BadArgs{{"--size", "99999x720"}, "not '99999x720'"},
-                      BadArgs{{"--size", "wide"}, "WIDTHxHEIGHT"},
-                      BadArgs{{"--frames", "10.5"}, "--frames wants a whole number"},
-                      BadArgs{{"--frames", "0"}, "--frames wants a whole number"},
-                      BadArgs{{"--seconds", "-2"}, "--seconds wants"},
-                      BadArgs{{"--seconds", "inf"}, "--seconds wants"},
-                      BadArgs{{"--seed", "-1"}, "--seed wants"},
-                      BadArgs{{"--bench-frames", "x"}, "--bench-frames wants"},
-                      BadArgs{{"--headless"}, "--headless needs --frames"},
-                      BadArgs{{"--frames", "1", "--seconds", "1"}, "not both"},
-                      BadArgs{{"--headless", "--frames", "2", "--screenshot", "a.png"}, "cannot be combined"},
-                      BadArgs{{"--screenshot", "a.png"}, "--screenshot needs --frames"}));
+    ::testing::Values(
+        BadArgs{{"--fullscreen"}, "unknown option '--fullscreen'"},
+        BadArgs{{"--headless", "Gameplay"}, "unknown option 'Gameplay'"},
+        BadArgs{{"--scene"}, "--scene needs a value"}, BadArgs{{"--size", "1280"}, "not '1280'"},
+        BadArgs{{"--size", "0x720"}, "not '0x720'"},
+        BadArgs{{"--size", "1280x-720"}, "not '1280x-720'"},
+        BadArgs{{"--size", "1280x720x24"}, "not '1280x720x24'"},
+        BadArgs{{"--size", "99999x720"}, "not '99999x720'"},
+        BadArgs{{"--size", "wide"}, "WIDTHxHEIGHT"},
+        BadArgs{{"--frames", "10.5"}, "--frames wants a whole number"},
+        BadArgs{{"--frames", "0"}, "--frames wants a whole number"},
+        BadArgs{{"--seconds", "-2"}, "--seconds wants"},
+        BadArgs{{"--seconds", "inf"}, "--seconds wants"}, BadArgs{{"--seed", "-1"}, "--seed wants"},
+        BadArgs{{"--bench-frames", "x"}, "--bench-frames wants"},
+        BadArgs{{"--headless"}, "--headless needs --frames"},
+        BadArgs{{"--frames", "1", "--seconds", "1"}, "not both"},
+        BadArgs{{"--headless", "--frames", "2", "--screenshot", "a.png"}, "cannot be combined"},
+        BadArgs{{"--screenshot", "a.png"}, "--screenshot needs --frames"}));
 
 }  // namespace
 }  // namespace app

@@ -72,8 +72,9 @@ class HeadlessRun : public ::testing::Test {
   void SetUp() override { PreferenceStore::Current().DeleteAll(); }
 
   std::string WriteScript(const std::string& text) {
-    auto path = std::filesystem::path(::testing::TempDir()) /
-                (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
+    auto path =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
     std::ofstream(path) << text;
     return path.string();
   }
@@ -156,7 +157,9 @@ TEST_F(HeadlessRun, AReplayedScriptLeavesTheSameDigestAndAnotherScriptDoesNot) {
     PreferenceStore::Current().DeleteAll();
     out.str("");
     std::string script = WriteScript(text);
-    EXPECT_EQ(Run({"--headless", "--scene", "Yard", "--seconds", "1", "--script", script, "--digest"}), 0);
+    EXPECT_EQ(
+        Run({"--headless", "--scene", "Yard", "--seconds", "1", "--script", script, "--digest"}),
+        0);
     auto at = out.str().find("state digest ");
     return at == std::string::npos ? std::string() : out.str().substr(at + 13, 16);
   };

@@ -1,8 +1,8 @@
 // Input scripts: every action reads into the command the player runs, and bad
 // lines are reported with their line numbers while good lines still load.
-#include <gtest/gtest.h>
-
 #include "app/runner/input_script.h"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {
@@ -34,18 +34,21 @@ TEST_P(GoodScriptLine, ReadsIntoOneCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, GoodScriptLine,
-    ::testing::Values(GoodLine{"at 1.5 press-button BuyButton", ScriptAction::PressUiButton, 1.5, "BuyButton", 0, 0},
-                      GoodLine{"at 2 hold-axis Vertical 1 for 3", ScriptAction::HoldAxis, 2, "Vertical", 1, 3},
-                      GoodLine{"at 0 axis Horizontal -0.5", ScriptAction::SetAxis, 0, "Horizontal", -0.5f, 0},
-                      GoodLine{"at 4 button Jump", ScriptAction::Button, 4, "Jump", 0, 0},
-                      GoodLine{"at 4 hold-button Run for 2.5", ScriptAction::HoldButton, 4, "Run", 0, 2.5},
-                      GoodLine{"at 4 key space", ScriptAction::Key, 4, "space", 0, 0},
-                      GoodLine{"at 4 hold-key W for 2", ScriptAction::HoldKey, 4, "W", 0, 2},
-                      GoodLine{"at 5 tap Crate", ScriptAction::Tap, 5, "Crate", 0, 0},
-                      GoodLine{"  at 5 tap \"Ticket Booth\"  \r", ScriptAction::Tap, 5, "Ticket Booth", 0, 0}));
+    ::testing::Values(
+        GoodLine{"at 1.5 press-button BuyButton", ScriptAction::PressUiButton, 1.5, "BuyButton", 0,
+                 0},
+        GoodLine{"at 2 hold-axis Vertical 1 for 3", ScriptAction::HoldAxis, 2, "Vertical", 1, 3},
+        GoodLine{"at 0 axis Horizontal -0.5", ScriptAction::SetAxis, 0, "Horizontal", -0.5f, 0},
+        GoodLine{"at 4 button Jump", ScriptAction::Button, 4, "Jump", 0, 0},
+        GoodLine{"at 4 hold-button Run for 2.5", ScriptAction::HoldButton, 4, "Run", 0, 2.5},
+        GoodLine{"at 4 key space", ScriptAction::Key, 4, "space", 0, 0},
+        GoodLine{"at 4 hold-key W for 2", ScriptAction::HoldKey, 4, "W", 0, 2},
+        GoodLine{"at 5 tap Crate", ScriptAction::Tap, 5, "Crate", 0, 0},
+        GoodLine{"  at 5 tap \"Ticket Booth\"  \r", ScriptAction::Tap, 5, "Ticket Booth", 0, 0}));
 
 TEST(InputScript, KeysResolveToEngineKeys) {
-  InputScript script = ParseInputScript("at 0 key LeftShift\nat 0 hold-key 7 for 1\nat 0 key f12\n");
+  InputScript script =
+      ParseInputScript("at 0 key LeftShift\nat 0 hold-key 7 for 1\nat 0 key f12\n");
   ASSERT_TRUE(script.Ok());
   EXPECT_EQ(script.commands[0].key, engine::Key::LeftShift);
   EXPECT_EQ(script.commands[1].key, engine::Key::Alpha7);
@@ -79,7 +82,8 @@ TEST_P(BadScriptLine, IsReportedOnItsLineAndTheRestStillLoads) {
   InputScript script = ParseInputScript("at 0 button Jump\n" + c.text + "\nat 1 tap Crate\n");
   ASSERT_EQ(script.errors.size(), 1u);
   EXPECT_EQ(script.errors[0].line, 2);
-  EXPECT_NE(script.errors[0].message.find(c.fragment), std::string::npos) << script.errors[0].message;
+  EXPECT_NE(script.errors[0].message.find(c.fragment), std::string::npos)
+      << script.errors[0].message;
   EXPECT_EQ(script.commands.size(), 2u);
 }
 

@@ -1,9 +1,10 @@
 // The touch controls: a finger on the left half is the joystick, on the right
 // half it turns the camera, the on-screen buttons press "Jump" and "Run", and
 // a finger on a UI button clicks it instead of steering.
+#include "app/runner/touch_controls.h"
+
 #include <gtest/gtest.h>
 
-#include "app/runner/touch_controls.h"
 #include "app/runner/ui_pointer.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"

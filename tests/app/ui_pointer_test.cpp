@@ -1,8 +1,9 @@
 // Presses on the UI: a button clicks on release over itself, not when the
 // pointer slides off or a panel lies on top; a slider follows the pointer.
+#include "app/runner/ui_pointer.h"
+
 #include <gtest/gtest.h>
 
-#include "app/runner/ui_pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

@@ -70,8 +70,8 @@ bool Run::SetUpWorld() {
   const auto& order = world_.Scenes().BuildOrder();
   sceneName_ = options_.scene.empty() && !order.empty() ? order.front() : options_.scene;
   if (!world_.Scenes().IsRegistered(sceneName_)) {
-    err_ << "zookeeper: unknown scene '" << sceneName_ << "' (scenes: " << KnownScenes(world_.Scenes())
-         << ")\n";
+    err_ << "zookeeper: unknown scene '" << sceneName_
+         << "' (scenes: " << KnownScenes(world_.Scenes()) << ")\n";
     return false;
   }
   return true;
@@ -103,8 +103,8 @@ int Run::Execute() {
   if (!SetUpWorld() || !LoadScript()) return kUsageError;
   if (!OpenView()) return kRunError;
   if (options_.headless) InstallStopSignals();
-  FrameLoop loop(world_, {static_cast<float>(options_.size.width),
-                          static_cast<float>(options_.size.height)});
+  FrameLoop loop(
+      world_, {static_cast<float>(options_.size.width), static_cast<float>(options_.size.height)});
   loop.SetView(view_.get());
   loop.SetScript(script_.get());
   loop.SetPaced(view_ && !options_.benchFrames);
@@ -131,9 +131,10 @@ int Run::Finish(FrameLoop& loop) {
     out_ << "zookeeper: " << FormatFrameStats(SummarizeFrameTimes(loop.FrameTimesMs())) << "\n";
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", loop.Time());
-  out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '" << sceneName_
-       << "'\n";
-  if (options_.digest) out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";
+  out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '"
+       << sceneName_ << "'\n";
+  if (options_.digest)
+    out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";
   if (!engine::PreferenceStore::Current().Save()) {
     err_ << "zookeeper: the preferences could not be saved to "
          << engine::PreferenceStore::Current().Path().string() << "\n";

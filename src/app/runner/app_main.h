@@ -21,7 +21,8 @@ namespace app {
 class FrameView;
 
 // Opens the window, or returns null with one line in `error` saying why not.
-using ViewFactory = std::function<std::unique_ptr<FrameView>(const AppOptions&, std::string& error)>;
+using ViewFactory =
+    std::function<std::unique_ptr<FrameView>(const AppOptions&, std::string& error)>;
 
 struct AppEnvironment {
   std::function<void(engine::SceneManager&)> registerScenes;

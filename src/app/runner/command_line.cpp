@@ -31,11 +31,21 @@ using ValueFlag = std::function<std::string(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueFlag>& ValueFlags() {
   static const std::map<std::string, ValueFlag> flags = {
-      {"--scene", [](AppOptions& o, const std::string& v) { o.scene = v; return std::string(); }},
+      {"--scene",
+       [](AppOptions& o, const std::string& v) {
+         o.scene = v;
+         return std::string();
+       }},
       {"--script",
-       [](AppOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }},
+       [](AppOptions& o, const std::string& v) {
+         o.scriptPath = v;
+         return std::string();
+       }},
       {"--screenshot",
-       [](AppOptions& o, const std::string& v) { o.screenshotPath = v; return std::string(); }},
+       [](AppOptions& o, const std::string& v) {
+         o.screenshotPath = v;
+         return std::string();
+       }},
       {"--frames",
        [](AppOptions& o, const std::string& v) {
          o.frames = ParsePositiveInt(v);

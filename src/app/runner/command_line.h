@@ -20,7 +20,7 @@ struct AppOptions {
   bool help = false;
   bool headless = false;
   bool digest = false;  // print the state digest at the end
-  std::string scene;  // empty: the first scene of the build order
+  std::string scene;    // empty: the first scene of the build order
   std::optional<int> frames;
   std::optional<double> seconds;
   std::string scriptPath;

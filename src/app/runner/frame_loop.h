@@ -26,7 +26,8 @@ inline constexpr float kFrameStep = 1.0f / 60.0f;
 
 class FrameLoop {
  public:
-  FrameLoop(engine::World& world, engine::Vector2 screenSize) : world_(world), screenSize_(screenSize) {}
+  FrameLoop(engine::World& world, engine::Vector2 screenSize)
+      : world_(world), screenSize_(screenSize) {}
 
   void SetView(FrameView* view) { view_ = view; }
   void SetScript(ScriptPlayer* script) { script_ = script; }

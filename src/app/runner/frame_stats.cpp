@@ -31,8 +31,9 @@ FrameStats SummarizeFrameTimes(std::vector<double> ms) {
 
 std::string FormatFrameStats(const FrameStats& stats) {
   char line[160];
-  std::snprintf(line, sizeof line, "frames %d: median %.2f ms, mean %.2f ms, 99th percentile %.2f ms",
-                stats.frames, stats.medianMs, stats.meanMs, stats.p99Ms);
+  std::snprintf(line, sizeof line,
+                "frames %d: median %.2f ms, mean %.2f ms, 99th percentile %.2f ms", stats.frames,
+                stats.medianMs, stats.meanMs, stats.p99Ms);
   return line;
 }
 

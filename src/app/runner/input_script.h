@@ -25,8 +25,8 @@ struct ScriptCommand {
   int line = 0;
   double time = 0;
   ScriptAction action = ScriptAction::Button;
-  std::string name;  // object, axis or button name
-  float value = 0;   // axis value
+  std::string name;     // object, axis or button name
+  float value = 0;      // axis value
   double duration = 0;  // seconds held; 0 for one-frame presses
   engine::Key key = engine::Key::Space;
 };

@@ -17,14 +17,22 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"Space", Key::Space},           NamedKey{"Return", Key::Return},
-    NamedKey{"Enter", Key::Return},          NamedKey{"Escape", Key::Escape},
-    NamedKey{"Tab", Key::Tab},               NamedKey{"Backspace", Key::Backspace},
-    NamedKey{"LeftShift", Key::LeftShift},   NamedKey{"RightShift", Key::RightShift},
-    NamedKey{"LeftControl", Key::LeftControl}, NamedKey{"RightControl", Key::RightControl},
-    NamedKey{"LeftAlt", Key::LeftAlt},       NamedKey{"RightAlt", Key::RightAlt},
-    NamedKey{"UpArrow", Key::UpArrow},       NamedKey{"DownArrow", Key::DownArrow},
-    NamedKey{"LeftArrow", Key::LeftArrow},   NamedKey{"RightArrow", Key::RightArrow},
+    NamedKey{"Space", Key::Space},
+    NamedKey{"Return", Key::Return},
+    NamedKey{"Enter", Key::Return},
+    NamedKey{"Escape", Key::Escape},
+    NamedKey{"Tab", Key::Tab},
+    NamedKey{"Backspace", Key::Backspace},
+    NamedKey{"LeftShift", Key::LeftShift},
+    NamedKey{"RightShift", Key::RightShift},
+    NamedKey{"LeftControl", Key::LeftControl},
+    NamedKey{"RightControl", Key::RightControl},
+    NamedKey{"LeftAlt", Key::LeftAlt},
+    NamedKey{"RightAlt", Key::RightAlt},
+    NamedKey{"UpArrow", Key::UpArrow},
+    NamedKey{"DownArrow", Key::DownArrow},
+    NamedKey{"LeftArrow", Key::LeftArrow},
+    NamedKey{"RightArrow", Key::RightArrow},
 };
 
 std::string Lower(std::string_view text) {
@@ -47,7 +55,8 @@ std::optional<Key> KeyFromName(std::string_view name) {
     return Offset(Key::A, lower[0] - 'a', 26);
   if (lower.size() == 1 && std::isdigit(static_cast<unsigned char>(lower[0])))
     return Offset(Key::Alpha0, lower[0] - '0', 10);
-  if (lower.size() == 6 && lower.starts_with("alpha") && std::isdigit(static_cast<unsigned char>(lower[5])))
+  if (lower.size() == 6 && lower.starts_with("alpha") &&
+      std::isdigit(static_cast<unsigned char>(lower[5])))
     return Offset(Key::Alpha0, lower[5] - '0', 10);
   if (lower.size() >= 2 && lower.size() <= 3 && lower[0] == 'f') {
     std::string digits = lower.substr(1);

@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace app {
 

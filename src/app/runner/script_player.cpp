@@ -98,7 +98,8 @@ void ScriptPlayer::PressUiButton(engine::World& world, const ScriptCommand& comm
   }
   // Logged first, so what the click does reads after it.
   Log::Info(Where(command) + "press " + command.name);
-  if (!button->Click()) Log::Warning(Where(command) + "button '" + command.name + "' cannot be pressed now");
+  if (!button->Click())
+    Log::Warning(Where(command) + "button '" + command.name + "' cannot be pressed now");
 }
 
 // The pointer goes down where the object shows on screen, so whatever the
@@ -115,7 +116,8 @@ bool ScriptPlayer::PointerDownOn(engine::World& world, const ScriptCommand& comm
     return false;
   }
   engine::Vector3 target = object->transform().Position();
-  if (auto* collider = object->GetComponent<engine::Collider>()) target = collider->GetBounds().center;
+  if (auto* collider = object->GetComponent<engine::Collider>())
+    target = collider->GetBounds().center;
   engine::Vector3 screen = camera->WorldToScreenPoint(target);
   if (screen.z <= 0) {
     Log::Warning(Where(command) + "'" + command.name + "' is behind the camera");

@@ -24,7 +24,8 @@ void DescribeObject(const engine::GameObject& object, const std::string& path, s
   std::string name = path.empty() ? object.Name() : path + "/" + object.Name();
   engine::Vector3 p = object.transform().Position();
   out += "object " + name + " " + Rounded(p.x) + " " + Rounded(p.y) + " " + Rounded(p.z) + "\n";
-  for (const engine::Transform* child : object.transform().Children()) DescribeObject(child->gameObject(), name, out);
+  for (const engine::Transform* child : object.transform().Children())
+    DescribeObject(child->gameObject(), name, out);
 }
 
 }  // namespace

@@ -31,13 +31,14 @@ TouchButtonSpot TouchControls::RunSpot(engine::Vector2 screen) {
 
 float TouchControls::JoystickRadius(engine::Vector2 screen) { return 0.12f * MinSide(screen); }
 
-void TouchControls::Down(engine::World& world, engine::Vector2 screen, int finger, engine::Vector2 p,
-                         UiPointer& ui) {
+void TouchControls::Down(engine::World& world, engine::Vector2 screen, int finger,
+                         engine::Vector2 p, UiPointer& ui) {
   used_ = true;
   auto& input = world.System<engine::InputSystem>();
   input.BeginTouch(finger, p);
   auto held = [&](Role r) {
-    return std::any_of(fingers_.begin(), fingers_.end(), [r](const auto& f) { return f.second.role == r; });
+    return std::any_of(fingers_.begin(), fingers_.end(),
+                       [r](const auto& f) { return f.second.role == r; });
   };
   Role role;
   if (Inside(JumpSpot(screen), p)) {
@@ -66,12 +67,21 @@ void TouchControls::Move(engine::World& world, int finger, engine::Vector2 p, Ui
   input.MoveTouch(finger, p);
   Finger& f = it->second;
   switch (f.role) {
-    case Role::Ui: ui.Move(p); break;
-    case Role::Scene: input.PointerMove(p); break;
-    case Role::CameraDrag: drag_ += (p - f.last) * kDragScale; break;
-    case Role::Joystick: joystickChanged_ = true; break;
+    case Role::Ui:
+      ui.Move(p);
+      break;
+    case Role::Scene:
+      input.PointerMove(p);
+      break;
+    case Role::CameraDrag:
+      drag_ += (p - f.last) * kDragScale;
+      break;
+    case Role::Joystick:
+      joystickChanged_ = true;
+      break;
     case Role::JumpButton:
-    case Role::RunButton: break;
+    case Role::RunButton:
+      break;
   }
   f.last = p;
 }
@@ -83,17 +93,29 @@ void TouchControls::Up(engine::World& world, engine::Vector2 screen, int finger,
   auto& input = world.System<engine::InputSystem>();
   input.EndTouch(finger);
   switch (it->second.role) {
-    case Role::JumpButton: input.ReleaseButton("Jump"); break;
-    case Role::RunButton: input.ReleaseButton("Run"); break;
-    case Role::Ui: ui.Up(world, screen, p); break;
-    case Role::Scene: input.PointerUp(p); break;
-    case Role::Joystick: joystickChanged_ = true; break;
-    case Role::CameraDrag: break;
+    case Role::JumpButton:
+      input.ReleaseButton("Jump");
+      break;
+    case Role::RunButton:
+      input.ReleaseButton("Run");
+      break;
+    case Role::Ui:
+      ui.Up(world, screen, p);
+      break;
+    case Role::Scene:
+      input.PointerUp(p);
+      break;
+    case Role::Joystick:
+      joystickChanged_ = true;
+      break;
+    case Role::CameraDrag:
+      break;
   }
   fingers_.erase(it);
 }
 
-std::optional<std::pair<engine::Vector2, engine::Vector2>> TouchControls::Joystick(engine::Vector2 screen) const {
+std::optional<std::pair<engine::Vector2, engine::Vector2>> TouchControls::Joystick(
+    engine::Vector2 screen) const {
   for (const auto& [id, f] : fingers_) {
     if (f.role != Role::Joystick) continue;
     engine::Vector2 offset = f.last - f.start;

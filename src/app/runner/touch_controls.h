@@ -13,7 +13,7 @@
 namespace engine {
 class InputSystem;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -29,9 +29,11 @@ class TouchControls {
   // Mouse-axis units per pixel of camera drag.
   static constexpr float kDragScale = 0.15f;
 
-  void Down(engine::World& world, engine::Vector2 screen, int finger, engine::Vector2 point, UiPointer& ui);
+  void Down(engine::World& world, engine::Vector2 screen, int finger, engine::Vector2 point,
+            UiPointer& ui);
   void Move(engine::World& world, int finger, engine::Vector2 point, UiPointer& ui);
-  void Up(engine::World& world, engine::Vector2 screen, int finger, engine::Vector2 point, UiPointer& ui);
+  void Up(engine::World& world, engine::Vector2 screen, int finger, engine::Vector2 point,
+          UiPointer& ui);
   // After a frame's events: the joystick and drag into the axes.
   void Flush(engine::InputSystem& input);
 

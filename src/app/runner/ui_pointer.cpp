@@ -14,7 +14,8 @@ bool UiPointer::Down(engine::World& world, engine::Vector2 screenSize, engine::V
   if (!hit.object) return false;
   active_ = true;
   pressed_ = hit.selectable;
-  if (hit.selectable) rect_ = engine::UiLayout(world, screenSize).ScreenRect(hit.selectable->gameObject());
+  if (hit.selectable)
+    rect_ = engine::UiLayout(world, screenSize).ScreenRect(hit.selectable->gameObject());
   Slide(point);
   return true;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class Selectable;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

@@ -1,21 +1,21 @@
 #include "app/window/game_window.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <vector>
-
 #include <SDL2/SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 #include "app/window/gl_api.h"
-#include "engine/core/log.h"
 #include "app/window/png_writer.h"
 #include "app/window/scene_renderer.h"
 #include "app/window/sdl_input.h"
 #include "app/window/touch_painter.h"
 #include "app/window/ui_painter.h"
+#include "engine/core/log.h"
 
 namespace app {
 
@@ -93,8 +93,9 @@ bool GameWindow::Open(const AppOptions& options, std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  window_ = SDL_CreateWindow("Zoo Keeper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-                             options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  window_ = SDL_CreateWindow("Zoo Keeper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.size.width, options.size.height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -118,7 +119,8 @@ bool GameWindow::MakeContext(std::string& error) {
   glGetIntegerv(GL_MAJOR_VERSION, &major);
   glGetIntegerv(GL_MINOR_VERSION, &minor);
   if (major * 10 + minor < 33) {
-    error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(major) + "." + std::to_string(minor);
+    error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(major) + "." +
+            std::to_string(minor);
     return false;
   }
   auto text = [](GLenum name) {
@@ -127,8 +129,8 @@ bool GameWindow::MakeContext(std::string& error) {
   };
   engine::Vector2 size = PixelSize();
   engine::Log::Info("Window: " + std::to_string(static_cast<int>(size.x)) + "x" +
-                    std::to_string(static_cast<int>(size.y)) + " on " + text(GL_RENDERER) + ", OpenGL " +
-                    text(GL_VERSION) + " (" + SDL_GetCurrentVideoDriver() + ")");
+                    std::to_string(static_cast<int>(size.y)) + " on " + text(GL_RENDERER) +
+                    ", OpenGL " + text(GL_VERSION) + " (" + SDL_GetCurrentVideoDriver() + ")");
   return true;
 }
 
@@ -140,7 +142,8 @@ void GameWindow::StartImGui() {
   io.LogFilename = nullptr;
   ImFont* font = nullptr;
   std::error_code ignored;
-  if (std::filesystem::exists(kFontPath, ignored)) font = io.Fonts->AddFontFromFileTTF(kFontPath, kFontPixels);
+  if (std::filesystem::exists(kFontPath, ignored))
+    font = io.Fonts->AddFontFromFileTTF(kFontPath, kFontPixels);
   if (!font) font = io.Fonts->AddFontDefault();
   ui_.SetFont(font);
   ImGui_ImplSDL2_InitForOpenGL(window_, gl_);

@@ -1,13 +1,13 @@
 #include "app/window/png_writer.h"
 
-#include <cstring>
-
 #include <png.h>
+
+#include <cstring>
 
 namespace app {
 
-bool WritePngBottomUp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
-                      std::string& error) {
+bool WritePngBottomUp(const std::string& path, int width, int height,
+                      const std::vector<std::uint8_t>& rgba, std::string& error) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;

@@ -8,7 +8,7 @@
 
 namespace app {
 
-bool WritePngBottomUp(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
-                      std::string& error);
+bool WritePngBottomUp(const std::string& path, int width, int height,
+                      const std::vector<std::uint8_t>& rgba, std::string& error);
 
 }  // namespace app

@@ -124,12 +124,18 @@ Mesh FacingQuad() {
 
 std::vector<MeshVertex> BuildPrimitiveMesh(engine::PrimitiveMesh mesh) {
   switch (mesh) {
-    case engine::PrimitiveMesh::Box: return Box();
-    case engine::PrimitiveMesh::Sphere: return Sphere();
-    case engine::PrimitiveMesh::Capsule: return Capsule();
-    case engine::PrimitiveMesh::Cylinder: return Cylinder();
-    case engine::PrimitiveMesh::Plane: return Plane();
-    case engine::PrimitiveMesh::Quad: return FacingQuad();
+    case engine::PrimitiveMesh::Box:
+      return Box();
+    case engine::PrimitiveMesh::Sphere:
+      return Sphere();
+    case engine::PrimitiveMesh::Capsule:
+      return Capsule();
+    case engine::PrimitiveMesh::Cylinder:
+      return Cylinder();
+    case engine::PrimitiveMesh::Plane:
+      return Plane();
+    case engine::PrimitiveMesh::Quad:
+      return FacingQuad();
   }
   return {};
 }

@@ -1,10 +1,9 @@
 #include "app/window/scene_renderer.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <vector>
 
 #include "app/window/primitive_meshes.h"
 #include "engine/camera/camera.h"
@@ -93,11 +92,13 @@ Color ShownColor(const engine::Renderer& renderer) {
 }
 
 void SetViewProjection(const GlProgram& program, const Matrix4& viewProjection) {
-  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
 }
 
 Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
 // Two vertices a point, side by side across the strip.
@@ -187,7 +188,8 @@ SceneRenderer::View SceneRenderer::ViewOf(engine::Vector2 pixelSize) const {
   // No camera in the scene: look at the origin from behind and above.
   v.eye = {0, 30, -40};
   v.view = glm::lookAt(v.eye, Vector3(0, 0, 0), Vector3(0, 1, 0));
-  v.projection = glm::perspective(glm::radians(60.0f), pixelSize.x / std::max(pixelSize.y, 1.0f), 0.3f, 1000.0f);
+  v.projection = glm::perspective(glm::radians(60.0f), pixelSize.x / std::max(pixelSize.y, 1.0f),
+                                  0.3f, 1000.0f);
   return v;
 }
 
@@ -223,13 +225,16 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   }
   // Opaque near to far, so hidden pixels fail the depth test early; see-through
   // far to near, so they blend over what lies behind them.
-  std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-  std::sort(clear.begin(), clear.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  std::sort(opaque.begin(), opaque.end(),
+            [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  std::sort(clear.begin(), clear.end(),
+            [](const Item& a, const Item& b) { return a.distance > b.distance; });
   lit_.Use();
   SetViewProjection(lit_, view.projection * view.view);
   Vector3 toLight = engine::Normalized({-0.4f, 0.85f, -0.35f});
   glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
-  GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"), color = lit_.Uniform("uColor");
+  GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
+        color = lit_.Uniform("uColor");
   auto draw = [&](const Item& item) {
     Matrix4 m = item.renderer->transform().LocalToWorldMatrix();
     glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
@@ -269,7 +274,8 @@ void SceneRenderer::DrawLines(engine::World& world, const View& view) {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::DrawParticles(engine::World& world, const View& view, engine::Vector2 pixelSize) {
+void SceneRenderer::DrawParticles(engine::World& world, const View& view,
+                                  engine::Vector2 pixelSize) {
   std::vector<ColoredVertex> vertices;
   for (engine::ParticleSystem* system : world.FindObjectsOfType<engine::ParticleSystem>()) {
     if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) continue;

@@ -64,7 +64,8 @@ void SdlInput::Key(const SDL_Event& event, engine::World& world) {
   if (auto key = KeyFromScancode(event.key.keysym.scancode)) input.SetKey(*key, down);
 }
 
-void SdlInput::MouseButton(const SDL_Event& event, engine::World& world, engine::Vector2 screen, bool down) {
+void SdlInput::MouseButton(const SDL_Event& event, engine::World& world, engine::Vector2 screen,
+                           bool down) {
   engine::Vector2 p = MousePoint(event.button.x, event.button.y, screen);
   auto& input = world.System<engine::InputSystem>();
   if (event.button.button == SDL_BUTTON_RIGHT) {
@@ -90,7 +91,8 @@ void SdlInput::MouseButton(const SDL_Event& event, engine::World& world, engine:
 
 void SdlInput::MouseMotion(const SDL_Event& event, engine::World& world, engine::Vector2 screen) {
   engine::Vector2 p = MousePoint(event.motion.x, event.motion.y, screen);
-  engine::Vector2 delta{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)};
+  engine::Vector2 delta{static_cast<float>(event.motion.xrel),
+                        -static_cast<float>(event.motion.yrel)};
   if (ui_.Active()) {
     ui_.Move(p);
     return;

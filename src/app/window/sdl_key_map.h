@@ -1,9 +1,9 @@
 // The SDL scancodes of the keys the game knows, as engine keys.
 #pragma once
 
-#include <optional>
-
 #include <SDL2/SDL_scancode.h>
+
+#include <optional>
 
 #include "engine/input/key.h"
 

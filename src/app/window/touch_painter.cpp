@@ -10,7 +10,8 @@ namespace {
 
 ImVec2 Flip(engine::Vector2 p, engine::Vector2 screen) { return {p.x, screen.y - p.y}; }
 
-void RoundButton(ImDrawList* list, const TouchButtonSpot& spot, engine::Vector2 screen, const char* label) {
+void RoundButton(ImDrawList* list, const TouchButtonSpot& spot, engine::Vector2 screen,
+                 const char* label) {
   ImVec2 c = Flip(spot.centre, screen);
   list->AddCircleFilled(c, spot.radius, IM_COL32(255, 255, 255, 70), 40);
   list->AddCircle(c, spot.radius, IM_COL32(255, 255, 255, 160), 40, 3);

@@ -1,10 +1,10 @@
 #include "app/window/ui_painter.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include <imgui.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -96,8 +96,10 @@ void PaintSlider(ImDrawList* list, const Box& b, const engine::Slider& slider, f
   ImVec2 trackMin{b.min.x, b.min.y + h * 0.35f}, trackMax{b.max.x, b.max.y - h * 0.35f};
   list->AddRectFilled(trackMin, trackMax, Packed({0.15f, 0.15f, 0.15f, 0.8f}, alpha), h * 0.15f);
   float x = b.min.x + (b.max.x - b.min.x) * slider.NormalizedValue();
-  list->AddRectFilled(trackMin, {x, trackMax.y}, Packed({0.35f, 0.75f, 0.35f, 1}, alpha), h * 0.15f);
-  list->AddCircleFilled({x, (b.min.y + b.max.y) / 2}, h * 0.4f, Packed({0.95f, 0.95f, 0.95f, 1}, alpha));
+  list->AddRectFilled(trackMin, {x, trackMax.y}, Packed({0.35f, 0.75f, 0.35f, 1}, alpha),
+                      h * 0.15f);
+  list->AddCircleFilled({x, (b.min.y + b.max.y) / 2}, h * 0.4f,
+                        Packed({0.95f, 0.95f, 0.95f, 1}, alpha));
 }
 
 void PaintToggle(ImDrawList* list, const Box& b, const engine::Toggle& toggle, float alpha) {
@@ -105,13 +107,15 @@ void PaintToggle(ImDrawList* list, const Box& b, const engine::Toggle& toggle, f
   ImVec2 min = b.min, max{b.min.x + side, b.min.y + side};
   list->AddRectFilled(min, max, Packed({0.95f, 0.95f, 0.95f, 1}, alpha), side * 0.15f);
   if (toggle.IsOn())
-    list->AddRectFilled({min.x + side * 0.2f, min.y + side * 0.2f}, {max.x - side * 0.2f, max.y - side * 0.2f},
+    list->AddRectFilled({min.x + side * 0.2f, min.y + side * 0.2f},
+                        {max.x - side * 0.2f, max.y - side * 0.2f},
                         Packed({0.2f, 0.6f, 0.2f, 1}, alpha), side * 0.1f);
 }
 
 }  // namespace
 
-void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize, const engine::Selectable* pressed) {
+void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
+                      const engine::Selectable* pressed) {
   ImDrawList* list = ImGui::GetBackgroundDrawList();
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   engine::UiLayout layout(world, screenSize);
@@ -126,10 +130,13 @@ void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize, const en
     const auto* button = dynamic_cast<const engine::Button*>(selectable);
     if (button && !image)
       list->AddRectFilled(box.min, box.max, Packed({0.9f, 0.9f, 0.9f, 1}, w.alpha, shade), 6);
-    if (const auto* slider = dynamic_cast<const engine::Slider*>(selectable)) PaintSlider(list, box, *slider, w.alpha);
-    if (const auto* toggle = dynamic_cast<const engine::Toggle*>(selectable)) PaintToggle(list, box, *toggle, w.alpha);
+    if (const auto* slider = dynamic_cast<const engine::Slider*>(selectable))
+      PaintSlider(list, box, *slider, w.alpha);
+    if (const auto* toggle = dynamic_cast<const engine::Toggle*>(selectable))
+      PaintToggle(list, box, *toggle, w.alpha);
     const auto* text = w.object->GetComponent<engine::Text>();
-    if (text && text->IsActiveAndEnabled()) PaintText(list, font, box, *text, w.canvasScale, w.alpha);
+    if (text && text->IsActiveAndEnabled())
+      PaintText(list, font, box, *text, w.canvasScale, w.alpha);
   });
 }
 

@@ -12,7 +12,7 @@ struct ImFont;
 namespace engine {
 class Selectable;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 

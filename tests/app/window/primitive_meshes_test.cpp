@@ -1,11 +1,12 @@
 // The primitive meshes the window draws match the sizes the renderers report
 // (so what is drawn is what bounds and culling assume), with outward normals
 // and counter-clockwise triangles seen from outside.
+#include "app/window/primitive_meshes.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
-#include "app/window/primitive_meshes.h"
 #include "engine/core/world.h"
 #include "engine/fx/mesh_renderer.h"
 
@@ -54,8 +55,9 @@ TEST_P(PrimitiveMeshTest, NormalsAreUnitAndTrianglesFaceOutward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PrimitiveMeshTest,
-                         ::testing::Values(PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
-                                           PrimitiveMesh::Cylinder, PrimitiveMesh::Plane, PrimitiveMesh::Quad));
+                         ::testing::Values(PrimitiveMesh::Box, PrimitiveMesh::Sphere,
+                                           PrimitiveMesh::Capsule, PrimitiveMesh::Cylinder,
+                                           PrimitiveMesh::Plane, PrimitiveMesh::Quad));
 
 }  // namespace
 }  // namespace app

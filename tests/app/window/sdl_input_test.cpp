@@ -2,12 +2,12 @@
 // positions) reach the world the way a player means them: keys drive the
 // bound axes, a click lands on the UI button drawn there, a right drag turns
 // the camera, a finger on the left half steers.
-#include <gtest/gtest.h>
+#include "app/window/sdl_input.h"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "app/runner/touch_controls.h"
-#include "app/window/sdl_input.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
