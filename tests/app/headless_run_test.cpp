@@ -129,6 +129,22 @@ TEST_F(HeadlessRun, ABadScriptIsRefusedWithEveryBadLineAndNothingRuns) {
   EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(HeadlessRun, ScriptLinesAfterTheEndOfTheRunAreReported) {
+  std::string script = WriteScript("at 0 button Jump\nat 5 button Jump\nat 9 tap Crate\n");
+  ASSERT_EQ(Run({"--headless", "--scene", "Yard", "--seconds", "1", "--script", script}), 0);
+  EXPECT_NE(err.str().find("2 script line(s) came after the run ended"), std::string::npos)
+      << err.str();
+}
+
+TEST_F(HeadlessRun, WithNoScenesAtAllTheRunSaysSo) {
+  AppEnvironment env;
+  env.registerScenes = [](engine::SceneManager&) {};
+  env.out = &out;
+  env.err = &err;
+  EXPECT_EQ(AppMain({"--headless", "--frames", "1"}, env), 2);
+  EXPECT_EQ(err.str(), "zookeeper: no scenes are registered\n");
+}
+
 TEST_F(HeadlessRun, AMissingScriptFileIsRefused) {
   EXPECT_EQ(Run({"--headless", "--frames", "3", "--script", "/nonexistent/walk.txt"}), 2);
   EXPECT_NE(err.str().find("/nonexistent/walk.txt:0: cannot read the file"), std::string::npos);

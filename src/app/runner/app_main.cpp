@@ -69,6 +69,10 @@ bool Run::SetUpWorld() {
   if (env_.registerScenes) env_.registerScenes(world_.Scenes());
   const auto& order = world_.Scenes().BuildOrder();
   sceneName_ = options_.scene.empty() && !order.empty() ? order.front() : options_.scene;
+  if (sceneName_.empty()) {
+    err_ << "zookeeper: no scenes are registered\n";
+    return false;
+  }
   if (!world_.Scenes().IsRegistered(sceneName_)) {
     err_ << "zookeeper: unknown scene '" << sceneName_
          << "' (scenes: " << KnownScenes(world_.Scenes()) << ")\n";
@@ -133,6 +137,8 @@ int Run::Finish(FrameLoop& loop) {
   std::snprintf(seconds, sizeof seconds, "%.2f", loop.Time());
   out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '"
        << sceneName_ << "'\n";
+  if (script_ && script_->NotStarted() > 0)
+    err_ << "zookeeper: " << script_->NotStarted() << " script line(s) came after the run ended\n";
   if (options_.digest)
     out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";
   if (!engine::PreferenceStore::Current().Save()) {

@@ -21,6 +21,8 @@ class ScriptPlayer {
 
   void BeforeFrame(engine::World& world, double time);
   bool Finished() const { return next_ >= commands_.size() && releases_.empty(); }
+  // Lines whose time the run never reached.
+  int NotStarted() const { return static_cast<int>(commands_.size() - next_); }
 
  private:
   struct Release {
