@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
-#include "content/scene_registry.h"
 #include "content/sandbox/focus_and_fade.h"
 #include "content/sandbox/walk_around_wall.h"
-#include "engine/core/log.h"
+#include "content/scene_registry.h"
 #include "content/shapes.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "game/player/camera_focus.h"
@@ -37,7 +37,8 @@ TEST_F(SandboxTest, KeeperWalksAroundTheWallToTheTarget) {
   ASSERT_TRUE(Play(content::kWalkAroundWallScene, 60 * 40)) << "the scene never decided";
   EXPECT_EQ(world.ExitCode(), 0);
   EXPECT_TRUE(log.Contains("WalkAroundWall: the keeper arrived at"));
-  EXPECT_GE(log.Count("WalkAroundWall: ") - 2, 3) << "positions printed every second of a walk of 18 m";
+  EXPECT_GE(log.Count("WalkAroundWall: ") - 2, 3)
+      << "positions printed every second of a walk of 18 m";
 }
 
 // A walk gone wrong, made so on the scene's second frame: the run must fail
@@ -61,26 +62,35 @@ TEST_P(SpoiledWalkTest, TheRunFailsAndSaysWhy) {
   EXPECT_FALSE(log.Contains("the keeper arrived"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walks, SpoiledWalkTest,
-    ::testing::Values(
-        // A second wall across the whole floor leaves no way round.
-        SpoiledWalk{"WalledIn",
-                    [](engine::Scene& scene, engine::Transform&) {
-                      content::MakeSolid(scene, "Blocker", content::Shape::Box, {0, 1, -3}, {30, 2, 0.5f},
-                                         {1, 0, 0, 1});
-                    },
-                    "has not arrived after 30 s"},
-        SpoiledWalk{"PushedIntoTheWall", [](engine::Scene&, engine::Transform& keeper) { keeper.SetPosition({2, 0, 0}); },
-                    "stands inside the wall"},
-        SpoiledWalk{"DroppedUnderTheFloor", [](engine::Scene&, engine::Transform& keeper) { keeper.SetPosition({0, -3, -6}); },
-                    "fell below the floor"}),
-    [](const ::testing::TestParamInfo<SpoiledWalk>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Walks, SpoiledWalkTest,
+                         ::testing::Values(
+                             // A second wall across the whole floor leaves no way round.
+                             SpoiledWalk{"WalledIn",
+                                         [](engine::Scene& scene, engine::Transform&) {
+                                           content::MakeSolid(scene, "Blocker", content::Shape::Box,
+                                                              {0, 1, -3}, {30, 2, 0.5f},
+                                                              {1, 0, 0, 1});
+                                         },
+                                         "has not arrived after 30 s"},
+                             SpoiledWalk{"PushedIntoTheWall",
+                                         [](engine::Scene&, engine::Transform& keeper) {
+                                           keeper.SetPosition({2, 0, 0});
+                                         },
+                                         "stands inside the wall"},
+                             SpoiledWalk{"DroppedUnderTheFloor",
+                                         [](engine::Scene&, engine::Transform& keeper) {
+                                           keeper.SetPosition({0, -3, -6});
+                                         },
+                                         "fell below the floor"}),
+                         [](const ::testing::TestParamInfo<SpoiledWalk>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(SandboxTest, FocusFadeAndDelayFireOnTheirFrames) {
   ASSERT_TRUE(Play(content::kFocusAndFadeScene, 60 * 10)) << "the scene never decided";
-  EXPECT_EQ(world.ExitCode(), 0) << "first line off: " << (log.Lines().empty() ? "" : log.Lines().back().text);
-  EXPECT_TRUE(log.Contains("FocusAndFade: all 9 fired on time"));
+  EXPECT_EQ(world.ExitCode(), 0) << "first line off: "
+                                 << (log.Lines().empty() ? "" : log.Lines().back().text);
+  EXPECT_TRUE(log.Contains("FocusAndFade: all 11 fired on time"));
   for (const char* name : {"FocusStart", "FocusEnd", "FadeInEnd", "FadeOutEnd", "DelayedEvent"})
     EXPECT_TRUE(log.Contains(std::string("FocusAndFade: ") + name + " fired on frame")) << name;
 }
@@ -94,7 +104,8 @@ struct SpoiledTiming {
   const char* verdict;
 };
 
-class SpoiledTimingTest : public SandboxTest, public ::testing::WithParamInterface<SpoiledTiming> {};
+class SpoiledTimingTest : public SandboxTest,
+                          public ::testing::WithParamInterface<SpoiledTiming> {};
 
 TEST_P(SpoiledTimingTest, TheRunFailsNamingTheFirstOffItsFrame) {
   content::RegisterScenes(world.Scenes());
@@ -103,7 +114,8 @@ TEST_P(SpoiledTimingTest, TheRunFailsNamingTheFirstOffItsFrame) {
   GetParam().spoil(world);
   ASSERT_TRUE(RunUntil(60 * 10, [&] { return world.QuitRequested(); }));
   EXPECT_EQ(world.ExitCode(), 1);
-  EXPECT_TRUE(log.Contains(std::string("FocusAndFade: ") + GetParam().verdict)) << GetParam().verdict;
+  EXPECT_TRUE(log.Contains(std::string("FocusAndFade: ") + GetParam().verdict))
+      << GetParam().verdict;
   EXPECT_FALSE(log.Contains("fired on time"));
 }
 
@@ -115,17 +127,28 @@ T& Piece(engine::World& world, const char* object) {
 INSTANTIATE_TEST_SUITE_P(
     Pieces, SpoiledTimingTest,
     ::testing::Values(
-        SpoiledTiming{"ShotHeldLonger", 2,
-                      [](engine::World& w) { Piece<game::CameraFocus>(w, "FocusShot").FocusTimer = 3; },
-                      "FocusReleased did not fire on frame"},
+        SpoiledTiming{
+            "ShotHeldLonger", 2,
+            [](engine::World& w) { Piece<game::CameraFocus>(w, "FocusShot").FocusTimer = 3; },
+            "FocusReleased did not fire on frame"},
+        SpoiledTiming{"ReturnIsACut", 2,
+                      [](engine::World& w) {
+                        Piece<game::CameraFocus>(w, "FocusShot").BlendModeEnd = {
+                            engine::CameraBlendStyle::Cut, 0, {}};
+                      },
+                      "the view cut away from the shot without a blend"},
         SpoiledTiming{"FadeRestartedMidway", 35,
                       [](engine::World& w) {
                         Piece<game::Fading>(w, "Fading").DoFading(game::FadingMode::FadeIn, 2, 0);
                       },
                       "FadeInEnd did not fire on frame"},
         SpoiledTiming{"EventsRunEarly", 2,
-                      [](engine::World& w) { Piece<game::DelayTriggerEvent>(w, "DelayedEvent").Events.Invoke(); },
+                      [](engine::World& w) {
+                        Piece<game::DelayTriggerEvent>(w, "DelayedEvent").Events.Invoke();
+                      },
                       "DelayedEvent fired on frame 2 instead of"}),
-    [](const ::testing::TestParamInfo<SpoiledTiming>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<SpoiledTiming>& param) {
+      return std::string(param.param.name);
+    });
 
 }  // namespace

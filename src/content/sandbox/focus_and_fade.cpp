@@ -8,6 +8,7 @@
 #include "content/keeper.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
+#include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/widget_group.h"
 #include "game/core/game_manager.h"
 #include "game/player/camera_focus.h"
+#include "game/player/camera_manager.h"
 #include "game/player/controller_input_manager.h"
 #include "game/scripting/delay_trigger_event.h"
 #include "game/scripting/fading.h"
@@ -73,6 +75,7 @@ class TimingCheck : public engine::Component {
   Ref<engine::WidgetGroup> fader;
   Ref<game::DelayTriggerEvent> delay;
   Ref<game::ControllerInputManager> controls;
+  Ref<engine::CameraDirector> director;
 
   void Start() override {
     first_ = engine::Time::FrameCount();
@@ -80,9 +83,11 @@ class TimingCheck : public engine::Component {
   }
 
   void Update() override {
+    WatchView();
     const long frame = engine::Time::FrameCount() - first_;
     if (frame == kFocusAt && focus) focus->Focus();
-    if (frame == kFadeAt && fading) fading->DoFading(game::FadingMode::FadeIn, kFadeSpeed, kFadeInWait);
+    if (frame == kFadeAt && fading)
+      fading->DoFading(game::FadingMode::FadeIn, kFadeSpeed, kFadeInWait);
     if (frame == kDelayAt && delay) delay->TriggerEvent(kEventDelay);
   }
 
@@ -93,7 +98,8 @@ class TimingCheck : public engine::Component {
     for (const Firing& f : firings_)
       if (f.fired < 0 && f.expected <= now)
         return Fail(f.name + " did not fire on frame " + std::to_string(f.expected));
-    if (std::all_of(firings_.begin(), firings_.end(), [](const Firing& f) { return f.fired >= 0; })) {
+    if (std::all_of(firings_.begin(), firings_.end(),
+                    [](const Firing& f) { return f.fired >= 0; })) {
       finished_ = true;
       engine::Log::Info("FocusAndFade: all " + std::to_string(firings_.size()) + " fired on time");
       gameObject().world().RequestQuit(0);
@@ -114,14 +120,17 @@ class TimingCheck : public engine::Component {
   void Fired(const std::string& name) {
     if (finished_) return;
     const long now = engine::Time::FrameCount();
-    auto it = std::find_if(firings_.begin(), firings_.end(), [&](const Firing& f) { return f.name == name; });
-    if (it == firings_.end()) return Fail(name + " fired on frame " + std::to_string(now) + ", unasked");
+    auto it = std::find_if(firings_.begin(), firings_.end(),
+                           [&](const Firing& f) { return f.name == name; });
+    if (it == firings_.end())
+      return Fail(name + " fired on frame " + std::to_string(now) + ", unasked");
     if (it->fired >= 0) return Fail(name + " fired again on frame " + std::to_string(now));
     it->fired = now;
-    engine::Log::Info("FocusAndFade: " + name + " fired on frame " + std::to_string(now) + " (expected " +
-                      std::to_string(it->expected) + ")");
-    if (now != it->expected) Fail(name + " fired on frame " + std::to_string(now) + " instead of " +
-                                  std::to_string(it->expected));
+    engine::Log::Info("FocusAndFade: " + name + " fired on frame " + std::to_string(now) +
+                      " (expected " + std::to_string(it->expected) + ")");
+    if (now != it->expected)
+      Fail(name + " fired on frame " + std::to_string(now) + " instead of " +
+           std::to_string(it->expected));
   }
 
  private:
@@ -135,9 +144,11 @@ class TimingCheck : public engine::Component {
     const long fadeIn = first + kFadeAt + WaitFrames(kFadeInWait, false) + FadeFrames(kFadeSpeed);
     const long fadeOut = fadeIn + WaitFrames(kFadeOutWait, true) + FadeFrames(kFadeSpeed);
     const long delayed = first + kDelayAt + WaitFrames(kEventDelay, false);
-    firings_ = {{"FocusLive", live},         {"ControlsOff", live}, {"FocusStart", start},
-                {"FocusReleased", release},  {"FocusEnd", end},     {"ControlsBack", end},
-                {"FadeInEnd", fadeIn},       {"FadeOutEnd", fadeOut}, {"DelayedEvent", delayed}};
+    // The director picks its shot after the frame's routines: the next frame sees it.
+    firings_ = {{"FocusLive", live},     {"ControlsOff", live},      {"ViewOnShot", live + 1},
+                {"FocusStart", start},   {"FocusReleased", release}, {"ViewOffShot", release + 1},
+                {"FocusEnd", end},       {"ControlsBack", end},      {"FadeInEnd", fadeIn},
+                {"FadeOutEnd", fadeOut}, {"DelayedEvent", delayed}};
   }
 
   // The shot going live and being released, and the player's control, have
@@ -154,6 +165,19 @@ class TimingCheck : public engine::Component {
     hadControl_ = canControl;
   }
 
+  // Which shot the main camera shows, as the frame begins; the cut-away and
+  // the return both blend.
+  void WatchView() {
+    if (!director || finished_) return;
+    const bool onShot = shot && director->ActiveVirtualCamera() == shot.Get();
+    if (onShot != viewOnShot_ && !director->IsBlending())
+      return Fail(std::string("the view ") + (onShot ? "cut to" : "cut away from") +
+                  " the shot without a blend");
+    if (onShot && !viewOnShot_) Fired("ViewOnShot");
+    if (!onShot && viewOnShot_) Fired("ViewOffShot");
+    viewOnShot_ = onShot;
+  }
+
   void Fail(const std::string& why) {
     finished_ = true;
     engine::Log::Error("FocusAndFade: " + why);
@@ -163,6 +187,7 @@ class TimingCheck : public engine::Component {
   std::vector<Firing> firings_;
   long first_ = 0;
   bool wasLive_ = false;
+  bool viewOnShot_ = false;
   bool hadControl_ = true;
   bool finished_ = false;
 };
@@ -211,6 +236,7 @@ void BuildFocusAndFadeScene(engine::Scene& scene) {
   check->fader = &fader;
   check->delay = delay;
   check->controls = keeper.input;
+  check->director = keeper.rig->CameraBrain;
 
   Ref<TimingCheck> checker(check);
   focus.On_VirtualCameraFocus_Start.AddListener([checker] {

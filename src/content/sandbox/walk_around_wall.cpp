@@ -82,11 +82,16 @@ class ScriptedPathWalk : public engine::Component {
   // Ends the run once the walk has an outcome; true then.
   bool Judge(Vector3 p, double elapsed) {
     char after[96];
-    std::snprintf(after, sizeof after, " after %.2f s, %.2f m from the wall at the closest", elapsed, closest_);
-    if (InsideWall(p)) Finish(1, "stands inside the wall at " + Where(p) + after);
-    else if (p.y < kFloorLimit) Finish(1, "fell below the floor at " + Where(p) + after);
-    else if (engine::Distance(p, goal->Position()) <= kArrivalDistance) Finish(0, "arrived at " + Where(p) + after);
-    else if (elapsed > kPatience) Finish(1, "has not arrived after 30 s; it stands at " + Where(p));
+    std::snprintf(after, sizeof after, " after %.2f s, %.2f m from the wall at the closest",
+                  elapsed, closest_);
+    if (InsideWall(p))
+      Finish(1, "stands inside the wall at " + Where(p) + after);
+    else if (p.y < kFloorLimit)
+      Finish(1, "fell below the floor at " + Where(p) + after);
+    else if (engine::Distance(p, goal->Position()) <= kArrivalDistance)
+      Finish(0, "arrived at " + Where(p) + after);
+    else if (elapsed > kPatience)
+      Finish(1, "has not arrived after 30 s; it stands at " + Where(p));
     return finished_;
   }
 
@@ -101,7 +106,8 @@ class ScriptedPathWalk : public engine::Component {
     return std::sqrt(dx * dx + dz * dz) - kKeeperRadius;
   }
   bool InsideWall(Vector3 p) const {
-    return wall && WallClearance(p) < -kContactSlop && p.y < wall->Position().y + wall->LossyScale().y * 0.5f;
+    return wall && WallClearance(p) < -kContactSlop &&
+           p.y < wall->Position().y + wall->LossyScale().y * 0.5f;
   }
 
   // The first corner of the line that is still ahead; none before a line exists.
@@ -119,7 +125,8 @@ class ScriptedPathWalk : public engine::Component {
 
   void Steer(Vector3 p) {
     Vector3 corner;
-    if (!NextCorner(p, corner) || !view || engine::Magnitude(Flat(corner - p)) < 1e-3f) return Joystick(0, 0);
+    if (!NextCorner(p, corner) || !view || engine::Magnitude(Flat(corner - p)) < 1e-3f)
+      return Joystick(0, 0);
     const Vector3 toward = engine::Normalized(Flat(corner - p));
     const Vector3 forward = engine::Normalized(Flat(view->Forward()));
     const Vector3 right = engine::Normalized(Flat(view->Right()));
@@ -153,9 +160,10 @@ class ScriptedPathWalk : public engine::Component {
 
 void BuildWalkAroundWallScene(engine::Scene& scene) {
   MakeSolid(scene, "Floor", Shape::Box, {0, -0.5f, 0}, {30, 1, 30}, {0.45f, 0.7f, 0.35f, 1});
-  engine::GameObject& wall = MakeSolid(scene, "Wall", Shape::Box, kWallCenter, kWallSize, {0.7f, 0.35f, 0.3f, 1});
-  engine::GameObject& target = MakeShape(scene, "Target", Shape::Cylinder, kGoal, {0.8f, 0.05f, 0.8f},
-                                         {1, 0.85f, 0.1f, 1});
+  engine::GameObject& wall =
+      MakeSolid(scene, "Wall", Shape::Box, kWallCenter, kWallSize, {0.7f, 0.35f, 0.3f, 1});
+  engine::GameObject& target =
+      MakeShape(scene, "Target", Shape::Cylinder, kGoal, {0.8f, 0.05f, 0.8f}, {1, 0.85f, 0.1f, 1});
   target.AddComponent<game::PathTarget>();
 
   auto* gameManager = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
