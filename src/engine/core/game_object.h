@@ -131,6 +131,12 @@ bool GameObject::VisitHierarchy(bool includeInactive, Fn&& visit) const {
   return false;
 }
 
+// Sets a referenced object active or inactive; an empty reference is skipped,
+// since scene data may leave optional objects unset.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 }  // namespace engine
 
 #include "engine/core/transform.h"

@@ -16,10 +16,6 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;

@@ -14,10 +14,6 @@
 
 namespace game {
 
-static void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 void UIManager::Awake() {
   ClaimInstance(this);
   if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &UIManager::Init));

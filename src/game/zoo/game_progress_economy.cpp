@@ -22,10 +22,6 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 int PriceAt(const std::vector<int>& prices, int index) {
   return index >= 0 && index < static_cast<int>(prices.size()) ? prices[index] : 0;
 }
