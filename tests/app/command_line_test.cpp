@@ -26,6 +26,9 @@ TEST(CommandLine, ReadsAWindowedScreenshotRun) {
   EXPECT_EQ(p.options.size.height, 1280);
   EXPECT_EQ(*p.options.frames, 30);
   EXPECT_EQ(p.options.screenshotPath, "a.png");
+  EXPECT_EQ(p.options.shadows, ShadowMode::Auto);
+  EXPECT_EQ(ParseCommandLine({"--shadows", "on"}).options.shadows, ShadowMode::On);
+  EXPECT_EQ(ParseCommandLine({"--shadows", "off"}).options.shadows, ShadowMode::Off);
 }
 
 TEST(CommandLine, PrefsKeepsItsWordsForThePrefsCommand) {
@@ -65,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArgs{{"--seconds", "-2"}, "--seconds wants"},
         BadArgs{{"--seconds", "inf"}, "--seconds wants"}, BadArgs{{"--seed", "-1"}, "--seed wants"},
         BadArgs{{"--bench-frames", "x"}, "--bench-frames wants"},
+        BadArgs{{"--shadows", "yes"}, "--shadows wants on, off or auto"},
         BadArgs{{"--headless"}, "--headless needs --frames"},
         BadArgs{{"--frames", "1", "--seconds", "1"}, "not both"},
         BadArgs{{"--headless", "--frames", "2", "--screenshot", "a.png"}, "cannot be combined"},

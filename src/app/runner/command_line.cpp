@@ -71,6 +71,18 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          return o.seed ? std::string()
                        : "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
        }},
+      {"--shadows",
+       [](AppOptions& o, const std::string& v) {
+         if (v == "auto")
+           o.shadows = ShadowMode::Auto;
+         else if (v == "on")
+           o.shadows = ShadowMode::On;
+         else if (v == "off")
+           o.shadows = ShadowMode::Off;
+         else
+           return "--shadows wants on, off or auto, not '" + v + "'";
+         return std::string();
+       }},
       {"--size",
        [](AppOptions& o, const std::string& v) {
          auto size = ParseWindowSize(v);
@@ -154,6 +166,7 @@ std::string UsageText() {
          "  --seed N            seed the game's random numbers\n"
          "  --size WxH          window size in pixels (default 1280x720)\n"
          "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
+         "  --shadows MODE      on, off, or auto (default: off on software OpenGL)\n"
          "  --bench-frames N    run N frames as fast as possible and report frame times\n"
          "  --digest            print a digest of the state left (preferences, objects)\n"
          "\n"

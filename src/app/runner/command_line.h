@@ -16,6 +16,9 @@ struct WindowSize {
   int height = 720;
 };
 
+// Auto: shadows on a GPU, off on software OpenGL, where they cost too much.
+enum class ShadowMode { Auto, On, Off };
+
 struct AppOptions {
   bool help = false;
   bool headless = false;
@@ -27,6 +30,7 @@ struct AppOptions {
   std::optional<std::uint32_t> seed;
   WindowSize size;
   std::string screenshotPath;
+  ShadowMode shadows = ShadowMode::Auto;
   std::optional<int> benchFrames;
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;

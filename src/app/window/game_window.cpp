@@ -35,6 +35,14 @@ bool HasDisplay() { return !Env("DISPLAY").empty() || !Env("WAYLAND_DISPLAY").em
 // reached; those count only when asked for by name (SDL_VIDEODRIVER).
 bool ShowsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
 
+bool SoftwareRenderer() {
+  const GLubyte* name = glGetString(GL_RENDERER);
+  std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 class GameWindow final : public FrameView {
  public:
   ~GameWindow() override;
@@ -105,6 +113,10 @@ bool GameWindow::Open(const AppOptions& options, std::string& error) {
   SDL_GL_SetSwapInterval(options.benchFrames ? 0 : 1);
   scene_ = std::make_unique<SceneRenderer>();
   if (!scene_->Init(error)) return false;
+  bool shadows = options.shadows == ShadowMode::On ||
+                 (options.shadows == ShadowMode::Auto && !SoftwareRenderer());
+  scene_->SetShadows(shadows);
+  engine::Log::Info(std::string("Window: shadows ") + (shadows ? "on" : "off"));
   StartImGui();
   return true;
 }

@@ -24,22 +24,33 @@ const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+out vec4 vLightPosition;
 void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+  vLightPosition = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
 })";
 
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
+in vec4 vLightPosition;
 uniform vec4 uColor;
 uniform vec3 uToLight;
+uniform sampler2DShadow uShadow;
+uniform bool uReceiveShadows;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   float sun = max(dot(n, uToLight), 0.0);
+  if (uReceiveShadows && sun > 0.0) {
+    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    if (p.z < 1.0) sun *= texture(uShadow, p);
+  }
   float sky = 0.5 + 0.5 * n.y;
   vec3 lit = uColor.rgb * (0.25 + 0.2 * sky + 0.65 * sun);
   fragColor = vec4(lit, uColor.a);
@@ -142,6 +153,7 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init(std::string& error) {
+  if (!shadows_.Init(error)) return false;
   if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
   if (!unlit_.Build(kUnlitVertex, kUnlitFragment, error)) return false;
   for (std::size_t i = 0; i < meshes_.size(); ++i) {
@@ -178,15 +190,18 @@ bool SceneRenderer::Init(std::string& error) {
 
 SceneRenderer::View SceneRenderer::ViewOf(engine::Vector2 pixelSize) const {
   View v;
+  v.pixelSize = pixelSize;
   if (engine::Camera* camera = engine::Camera::Main()) {
     v.view = camera->ViewMatrix();
     v.projection = camera->ProjectionMatrix();
     v.eye = camera->transform().Position();
+    v.forward = camera->transform().Forward();
     v.background = camera->backgroundColor;
     return v;
   }
   // No camera in the scene: look at the origin from behind and above.
   v.eye = {0, 30, -40};
+  v.forward = engine::Normalized(-v.eye);
   v.view = glm::lookAt(v.eye, Vector3(0, 0, 0), Vector3(0, 1, 0));
   v.projection = glm::perspective(glm::radians(60.0f), pixelSize.x / std::max(pixelSize.y, 1.0f),
                                   0.3f, 1000.0f);
@@ -209,12 +224,21 @@ void SceneRenderer::Draw(engine::World& world, engine::Vector2 pixelSize) {
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::DrawShadows(const std::vector<Item>& casters, const View& view,
+                                Vector3 toLight) {
+  // The ground ahead of the camera is where shadows are seen.
+  Vector3 centre = view.eye + view.forward * (ShadowMap::kHalfExtent * 0.6f);
+  shadows_.Begin(centre, toLight);
+  for (const Item& item : casters) {
+    if (!item.renderer->castShadows) continue;
+    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(item.renderer->mesh)];
+    shadows_.DrawCaster(item.renderer->transform().LocalToWorldMatrix(), mesh.vao, mesh.count);
+  }
+  shadows_.End();
+  glViewport(0, 0, static_cast<GLsizei>(view.pixelSize.x), static_cast<GLsizei>(view.pixelSize.y));
+}
+
 void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
-  struct Item {
-    const engine::MeshRenderer* renderer;
-    Color color;
-    float distance;
-  };
   std::vector<Item> opaque, clear;
   for (engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
     if (!r->IsActiveAndEnabled()) continue;
@@ -229,10 +253,16 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
             [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(clear.begin(), clear.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  const Vector3 toLight = engine::Normalized({-0.4f, 0.85f, -0.35f});
+  if (shadowsOn_) DrawShadows(opaque, view, toLight);
   lit_.Use();
   SetViewProjection(lit_, view.projection * view.view);
-  Vector3 toLight = engine::Normalized({-0.4f, 0.85f, -0.35f});
   glUniform3f(lit_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+  glUniformMatrix4fv(lit_.Uniform("uLightViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(shadows_.LightViewProjection()));
+  shadows_.BindTexture(GL_TEXTURE0);
+  glUniform1i(lit_.Uniform("uShadow"), 0);
+  GLint receive = lit_.Uniform("uReceiveShadows");
   GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
         color = lit_.Uniform("uColor");
   auto draw = [&](const Item& item) {
@@ -241,6 +271,7 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(n));
     glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1i(receive, shadowsOn_ && item.renderer->receiveShadows ? 1 : 0);
     const GpuMesh& mesh = meshes_[static_cast<std::size_t>(item.renderer->mesh)];
     glBindVertexArray(mesh.vao);
     glDrawArrays(GL_TRIANGLES, 0, mesh.count);

@@ -1,20 +1,24 @@
 // SceneRenderer: draws the 3D scene model with OpenGL 3.3: every live
 // MeshRenderer as its primitive mesh in its material's flat colour under one
-// directional light (opaque first, then see-through ones back to front), line
+// directional light with shadows (opaque first, then see-through ones back to
+// front), line
 // renderers as camera-facing strips and particles as round points, all seen
 // from the main camera (or an overview of the origin when a scene has none).
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/window/gl_api.h"
 #include "app/window/gl_program.h"
+#include "app/window/shadow_map.h"
 #include "engine/math/vector.h"
 
 namespace engine {
+class MeshRenderer;
 class World;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -26,6 +30,8 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   bool Init(std::string& error);
+  // Software GL pays dearly for the shadow pass, so the window decides.
+  void SetShadows(bool on) { shadowsOn_ = on; }
   void Draw(engine::World& world, engine::Vector2 pixelSize);
 
  private:
@@ -38,10 +44,18 @@ class SceneRenderer {
     engine::Matrix4 view{1};
     engine::Matrix4 projection{1};
     engine::Vector3 eye{0, 0, 0};
+    engine::Vector3 forward{0, 0, 1};
+    engine::Vector2 pixelSize{1, 1};
     engine::Color background{0.19f, 0.3f, 0.47f, 1};
+  };
+  struct Item {
+    const engine::MeshRenderer* renderer;
+    engine::Color color;
+    float distance;
   };
 
   View ViewOf(engine::Vector2 pixelSize) const;
+  void DrawShadows(const std::vector<Item>& casters, const View& view, engine::Vector3 toLight);
   void DrawMeshes(engine::World& world, const View& view);
   void DrawLines(engine::World& world, const View& view);
   void DrawParticles(engine::World& world, const View& view, engine::Vector2 pixelSize);
@@ -49,6 +63,8 @@ class SceneRenderer {
   std::array<GpuMesh, 6> meshes_{};
   GlProgram lit_;
   GlProgram unlit_;
+  ShadowMap shadows_;
+  bool shadowsOn_ = true;
   GLuint dynamicVao_ = 0;
   GLuint dynamicVbo_ = 0;
 };
