@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/runner/pointer_hit_test.h"
 #include "app/runner/ui_pointer.h"
+#include "engine/camera/camera.h"
 #include "engine/input/input_system.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,12 +22,36 @@ namespace {
 
 using engine::Vector2;
 
+class Pressable : public engine::Component, public engine::IPointerHandler {
+ public:
+  void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
+  int clicks = 0;
+};
+
 class TouchControlsTest : public testing_support::WorldTest {
  protected:
   static constexpr Vector2 kScreen{1280, 720};
 
   engine::InputSystem& input() { return world.System<engine::InputSystem>(); }
   void Flush() { touch.Flush(input()); }
+
+  // A camera looking down +Z at a wall of ground filling the view; returns
+  // a crate in front of the wall's left part, which takes presses.
+  Pressable& BuildYardWithCrate() {
+    InstallPointerHitTest(input());
+    auto& camera = Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>()->SetPixelSize(kScreen);
+    auto& ground = Create("Ground");
+    ground.transform().SetPosition({0, 0, 20});
+    ground.AddComponent<engine::BoxCollider>()->SetSize({200, 200, 1});
+    auto& crate = Create("Crate");
+    crate.transform().SetPosition({-3, 0, 10});
+    crate.AddComponent<engine::BoxCollider>()->SetSize({2, 2, 2});
+    auto* pressable = crate.AddComponent<Pressable>();
+    RunFrames(1);
+    return *pressable;
+  }
 
   TouchControls touch;
   UiPointer ui;
@@ -83,6 +111,31 @@ TEST_F(TouchControlsTest, AFingerOnAUiButtonClicksItAndDoesNotSteer) {
   EXPECT_FLOAT_EQ(input().GetAxisRaw("Horizontal"), 0.0f);
   touch.Up(world, kScreen, 1, {250, 200}, ui);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchControlsTest, AFingerOnTheGroundSteersButAFingerOnACrateTapsIt) {
+  Pressable& crate = BuildYardWithCrate();
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  engine::Vector3 onCrate = camera->WorldToScreenPoint({-3, 0, 9});
+  ASSERT_LT(onCrate.x, kScreen.x / 2);
+  Vector2 crateSpot{onCrate.x, onCrate.y}, groundSpot{100, 600};
+
+  touch.Down(world, kScreen, 1, groundSpot, ui);
+  touch.Move(world, 1, groundSpot + Vector2(0, 40), ui);
+  Flush();
+  EXPECT_GT(input().GetAxisRaw("Vertical"), 0.0f);
+  touch.Up(world, kScreen, 1, groundSpot, ui);
+  Flush();
+
+  touch.Down(world, kScreen, 2, crateSpot, ui);
+  touch.Move(world, 2, crateSpot + Vector2(0, 5), ui);
+  Flush();
+  EXPECT_FLOAT_EQ(input().GetAxisRaw("Vertical"), 0.0f);
+  RunFrames(1);
+  touch.Up(world, kScreen, 2, crateSpot + Vector2(0, 5), ui);
+  RunFrames(2);
+  EXPECT_EQ(crate.clicks, 1);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input_system.h"
+#include "engine/input/pointer_handler.h"
 #include "engine/input/pointer_raycast.h"
 
 namespace app {
@@ -21,6 +23,14 @@ std::optional<engine::Ray> MainCameraRay(engine::Vector2 screen) {
 engine::GameObject* ObjectUnderPointer(engine::Vector2 screen) {
   static const auto test = engine::MakePointerRaycast(MainCameraRay);
   return test(screen);
+}
+
+bool PressableUnderPointer(engine::Vector2 screen) {
+  engine::GameObject* object = ObjectUnderPointer(screen);
+  if (!object) return false;
+  for (engine::Component* c : object->GetComponents<engine::Component>())
+    if (dynamic_cast<engine::IPointerHandler*>(c) && c->IsActiveAndEnabled()) return true;
+  return false;
 }
 
 void InstallPointerHitTest(engine::InputSystem& input) { input.SetScreenRaySource(MainCameraRay); }

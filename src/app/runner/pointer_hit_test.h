@@ -14,6 +14,9 @@ namespace app {
 
 // The object whose collider is under the screen point, or null.
 engine::GameObject* ObjectUnderPointer(engine::Vector2 screen);
+// Whether that object takes presses (has an enabled pointer handler); the
+// ground under a finger does not, so the finger steers instead.
+bool PressableUnderPointer(engine::Vector2 screen);
 void InstallPointerHitTest(engine::InputSystem& input);
 
 }  // namespace app

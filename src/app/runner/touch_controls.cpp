@@ -49,7 +49,7 @@ void TouchControls::Down(engine::World& world, engine::Vector2 screen, int finge
     input.PressButton("Run");
   } else if (!ui.Active() && ui.Down(world, screen, p)) {
     role = Role::Ui;
-  } else if (!held(Role::Scene) && !input.Pointer().Held() && ObjectUnderPointer(p)) {
+  } else if (!held(Role::Scene) && !input.Pointer().Held() && PressableUnderPointer(p)) {
     role = Role::Scene;
     input.PointerDown(p);
   } else if (p.x < screen.x / 2 && !held(Role::Joystick)) {

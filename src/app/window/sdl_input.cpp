@@ -77,7 +77,7 @@ void SdlInput::MouseButton(const SDL_Event& event, engine::World& world, engine:
     leftDown_ = true;
     leftOnScene_ = false;
     if (ui_.Down(world, screen, p)) return;
-    leftOnScene_ = ObjectUnderPointer(p) != nullptr;
+    leftOnScene_ = PressableUnderPointer(p);
     input.PointerDown(p);
     return;
   }

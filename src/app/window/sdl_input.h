@@ -2,7 +2,8 @@
 // reported as itself (the input system binds WASD and the arrows to the move
 // axes, space to "Jump", shift to "Run"); Q/E and a right-button mouse drag
 // turn the camera ("Mouse X"/"Mouse Y"). Mouse: the UI first, then the
-// collider under the pointer; a left drag over nothing turns the camera too.
+// collider under the pointer; a left drag over anything that takes no presses
+// (the ground) turns the camera too.
 // Fingers go to the touch controls.
 #pragma once
 
@@ -39,7 +40,7 @@ class SdlInput {
   UiPointer ui_;
   TouchControls touch_;
   bool leftDown_ = false;
-  bool leftOnScene_ = false;  // the left press went to the scene's colliders
+  bool leftOnScene_ = false;  // the left press landed on something that takes presses
   bool rightDown_ = false;
   engine::Vector2 mouseTurn_{0, 0};
   bool boundKeys_ = false;
