@@ -16,6 +16,7 @@
 #include "app/window/touch_painter.h"
 #include "app/window/ui_painter.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_hit_test.h"
 
 namespace app {
 
@@ -187,7 +188,9 @@ void GameWindow::Draw(engine::World& world) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  ui_.Paint(world, screen, input_.Ui().Pressed());
+  const engine::Selectable* hovered = nullptr;
+  if (auto mouse = input_.Mouse()) hovered = engine::UiHitTest(world, screen).At(*mouse).selectable;
+  ui_.Paint(world, screen, input_.Ui().Pressed(), hovered);
   PaintTouchControls(input_.Touch(), screen);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

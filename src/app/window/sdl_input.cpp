@@ -43,6 +43,7 @@ void SdlInput::Handle(const SDL_Event& event, engine::World& world, engine::Vect
       Finger(event, world, screen);
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) mouse_.reset();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         world.System<engine::InputSystem>().ReleaseAll();
         leftDown_ = rightDown_ = false;
@@ -93,6 +94,7 @@ void SdlInput::MouseMotion(const SDL_Event& event, engine::World& world, engine:
   engine::Vector2 p = MousePoint(event.motion.x, event.motion.y, screen);
   engine::Vector2 delta{static_cast<float>(event.motion.xrel),
                         -static_cast<float>(event.motion.yrel)};
+  mouse_ = p;
   if (ui_.Active()) {
     ui_.Move(p);
     return;

@@ -7,6 +7,8 @@
 // Fingers go to the touch controls.
 #pragma once
 
+#include <optional>
+
 #include "app/runner/touch_controls.h"
 #include "app/runner/ui_pointer.h"
 #include "engine/math/vector.h"
@@ -29,6 +31,8 @@ class SdlInput {
   void Flush(engine::World& world);
 
   const UiPointer& Ui() const { return ui_; }
+  // Where the mouse is over the window (screen point), if it is.
+  std::optional<engine::Vector2> Mouse() const { return mouse_; }
   const TouchControls& Touch() const { return touch_; }
 
  private:
@@ -44,6 +48,7 @@ class SdlInput {
   bool rightDown_ = false;
   engine::Vector2 mouseTurn_{0, 0};
   bool boundKeys_ = false;
+  std::optional<engine::Vector2> mouse_;
 };
 
 }  // namespace app

@@ -30,9 +30,11 @@ Box ToImGui(const engine::Rect2& r, float screenHeight) {
   return {{r.min.x, screenHeight - r.max.y}, {r.max.x, screenHeight - r.min.y}};
 }
 
+// A shade above 1 lightens toward white, below 1 darkens.
 ImU32 Packed(Color c, float alpha, float shade = 1) {
+  auto tint = [shade](float v) { return shade <= 1 ? v * shade : v + (1 - v) * (shade - 1); };
   return ImGui::ColorConvertFloat4ToU32(
-      {c.r * shade, c.g * shade, c.b * shade, std::clamp(c.a * alpha, 0.0f, 1.0f)});
+      {tint(c.r), tint(c.g), tint(c.b), std::clamp(c.a * alpha, 0.0f, 1.0f)});
 }
 
 void RadialFill(ImDrawList* list, const Box& b, const engine::Image& image, ImU32 colour) {
@@ -115,7 +117,7 @@ void PaintToggle(ImDrawList* list, const Box& b, const engine::Toggle& toggle, f
 }  // namespace
 
 void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
-                      const engine::Selectable* pressed) {
+                      const engine::Selectable* pressed, const engine::Selectable* hovered) {
   ImDrawList* list = ImGui::GetBackgroundDrawList();
   ImFont* font = font_ ? font_ : ImGui::GetFont();
   engine::UiLayout layout(world, screenSize);
@@ -124,7 +126,13 @@ void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
     Box box = ToImGui(w.screenRect, screenSize.y);
     const auto* selectable = w.object->GetComponent<engine::Selectable>();
     bool usable = !selectable || (w.interactable && selectable->IsInteractable());
-    float shade = !usable ? 0.6f : (selectable && selectable == pressed ? 0.75f : 1.0f);
+    float shade = 1;
+    if (!usable)
+      shade = 0.6f;
+    else if (selectable && selectable == pressed)
+      shade = 0.75f;
+    else if (selectable && selectable == hovered)
+      shade = 1.2f;
     const auto* image = w.object->GetComponent<engine::Image>();
     if (image && image->IsActiveAndEnabled()) PaintImage(list, box, *image, w.alpha, shade);
     const auto* button = dynamic_cast<const engine::Button*>(selectable);

@@ -2,7 +2,7 @@
 // same layout walk the hit test uses: images as coloured rectangles (filled
 // ones cut to their fill amount), labels, sliders, toggles and buttons, each
 // faded by its widget groups. Buttons that cannot be used show dimmed, the one
-// being pressed darker.
+// under the mouse lighter and the one being pressed darker.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -20,7 +20,9 @@ class UiPainter {
  public:
   // `font` is the atlas font labels scale from (null: ImGui's own).
   void SetFont(ImFont* font) { font_ = font; }
-  void Paint(engine::World& world, engine::Vector2 screenSize, const engine::Selectable* pressed);
+  // `pressed` draws darker, `hovered` (under the mouse) lighter.
+  void Paint(engine::World& world, engine::Vector2 screenSize, const engine::Selectable* pressed,
+             const engine::Selectable* hovered);
 
  private:
   ImFont* font_ = nullptr;
