@@ -95,6 +95,19 @@ TEST_F(TouchControlsTest, TheOnScreenButtonsHoldJumpAndRunWhileTouched) {
   EXPECT_TRUE(touch.Visible());
 }
 
+TEST_F(TouchControlsTest, APanelOverTheJumpButtonTakesTheFingerInstead) {
+  auto& canvas = Create("HUD");
+  canvas.AddComponent<engine::Canvas>()->referenceResolution = kScreen;
+  canvas.AddComponent<engine::UiRect>()->Stretch();
+  auto& panel = Create("Modal", &canvas.transform());
+  panel.AddComponent<engine::UiRect>()->Stretch();
+  panel.AddComponent<engine::Image>();
+  RunFrames(1);
+  touch.Down(world, kScreen, 1, TouchControls::JumpSpot(kScreen).centre, ui);
+  EXPECT_FALSE(input().GetButton("Jump"));
+  EXPECT_TRUE(ui.Active());
+}
+
 TEST_F(TouchControlsTest, AFingerOnAUiButtonClicksItAndDoesNotSteer) {
   auto& canvas = Create("HUD");
   canvas.AddComponent<engine::Canvas>()->referenceResolution = kScreen;

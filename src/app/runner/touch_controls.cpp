@@ -21,12 +21,13 @@ bool Inside(const TouchButtonSpot& spot, engine::Vector2 p) {
 
 TouchButtonSpot TouchControls::JumpSpot(engine::Vector2 screen) {
   float s = MinSide(screen);
-  return {{screen.x - 0.14f * s, 0.16f * s}, 0.08f * s};
+  // Up the right edge, clear of the corners where HUDs put their buttons.
+  return {{screen.x - 0.13f * s, 0.47f * s}, 0.08f * s};
 }
 
 TouchButtonSpot TouchControls::RunSpot(engine::Vector2 screen) {
   float s = MinSide(screen);
-  return {{screen.x - 0.34f * s, 0.1f * s}, 0.065f * s};
+  return {{screen.x - 0.13f * s, 0.28f * s}, 0.065f * s};
 }
 
 float TouchControls::JoystickRadius(engine::Vector2 screen) { return 0.12f * MinSide(screen); }
@@ -40,15 +41,16 @@ void TouchControls::Down(engine::World& world, engine::Vector2 screen, int finge
     return std::any_of(fingers_.begin(), fingers_.end(),
                        [r](const auto& f) { return f.second.role == r; });
   };
+  // The game's UI comes first: a panel over everything blocks jumping too.
   Role role;
-  if (Inside(JumpSpot(screen), p)) {
+  if (!ui.Active() && ui.Down(world, screen, p)) {
+    role = Role::Ui;
+  } else if (Inside(JumpSpot(screen), p)) {
     role = Role::JumpButton;
     input.PressButton("Jump");
   } else if (Inside(RunSpot(screen), p)) {
     role = Role::RunButton;
     input.PressButton("Run");
-  } else if (!ui.Active() && ui.Down(world, screen, p)) {
-    role = Role::Ui;
   } else if (!held(Role::Scene) && !input.Pointer().Held() && PressableUnderPointer(p)) {
     role = Role::Scene;
     input.PointerDown(p);

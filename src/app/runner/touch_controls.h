@@ -1,8 +1,9 @@
 // TouchControls: the phone-style controls. Each finger gets one role when it
-// lands: the on-screen Jump or Run button, a UI press, a press on the collider
-// under it, the joystick (left half: "Horizontal"/"Vertical") or a camera drag
-// (right half: "Mouse X"/"Mouse Y"). Every finger is also reported to the
-// input system as a touch. Screen points are pixels, origin at the bottom left.
+// lands: a UI press, the on-screen Jump or Run button, a press on the collider
+// under it (if that takes presses), the joystick (left half: "Horizontal" and
+// "Vertical") or a camera drag (right half: "Mouse X" and "Mouse Y"). Every
+// finger is also reported as a touch. Screen points are pixels, origin at the
+// bottom left.
 #pragma once
 
 #include <map>
