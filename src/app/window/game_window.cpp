@@ -58,6 +58,7 @@ class GameWindow final : public FrameView {
 
  private:
   bool MakeContext(std::string& error);
+  void ToggleFullscreen();
   void StartImGui();
 
   bool sdl_ = false;
@@ -164,6 +165,11 @@ void GameWindow::StartImGui() {
   imgui_ = true;
 }
 
+void GameWindow::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 engine::Vector2 GameWindow::PixelSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -176,6 +182,9 @@ bool GameWindow::PollEvents(engine::World& world) {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 &&
+        !event.key.repeat)
+      ToggleFullscreen();
     input_.Handle(event, world, screen);
   }
   input_.Flush(world);
