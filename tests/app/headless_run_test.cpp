@@ -39,6 +39,17 @@ class Walker : public engine::Component {
 
 class CrateTap : public engine::Component, public engine::IPointerHandler {
  public:
+  void OnPointerDown(const engine::PointerEventData&) override { Count("Downs"); }
+  void OnDrag(const engine::PointerEventData& data) override {
+    auto& store = PreferenceStore::Current();
+    store.SetFloat("DragX", store.GetFloat("DragX") + data.delta.x);
+    store.SetFloat("DragY", store.GetFloat("DragY") + data.delta.y);
+  }
+  void OnPointerUp(const engine::PointerEventData&) override { Count("Ups"); }
+  static void Count(const char* key) {
+    auto& store = PreferenceStore::Current();
+    store.SetInt(key, store.GetInt(key) + 1);
+  }
   void OnPointerClick(const engine::PointerEventData&) override {
     auto& store = PreferenceStore::Current();
     store.SetInt("Taps", store.GetInt("Taps") + 1);
@@ -109,6 +120,18 @@ TEST_F(HeadlessRun, AScriptWalksClicksJumpsAndTaps) {
   EXPECT_EQ(store.GetInt("Taps"), 1);
   EXPECT_FALSE(store.HasPendingChanges());
   EXPECT_NE(out.str().find("ran 120 frames (2.00 s) of 'Yard'"), std::string::npos) << out.str();
+}
+
+TEST_F(HeadlessRun, AScriptedDragPressesMovesAndReleasesOnTheCollider) {
+  std::string script = WriteScript("at 0.1 drag Crate 120 -40 for 0.5\n");
+  ASSERT_EQ(Run({"--headless", "--scene", "Yard", "--seconds", "1", "--script", script}), 0)
+      << err.str();
+  auto& store = PreferenceStore::Current();
+  EXPECT_EQ(store.GetInt("Downs"), 1);
+  EXPECT_EQ(store.GetInt("Ups"), 1);
+  EXPECT_NEAR(store.GetFloat("DragX"), 120, 1e-3f);
+  EXPECT_NEAR(store.GetFloat("DragY"), -40, 1e-3f);
+  EXPECT_EQ(store.GetInt("Taps"), 0);  // it let go away from the crate
 }
 
 TEST_F(HeadlessRun, WithoutASceneTheFirstOfTheBuildOrderRuns) {

@@ -46,6 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"at 5 tap Crate", ScriptAction::Tap, 5, "Crate", 0, 0},
         GoodLine{"  at 5 tap \"Ticket Booth\"  \r", ScriptAction::Tap, 5, "Ticket Booth", 0, 0}));
 
+TEST(InputScript, ADragReadsItsMovementAndDuration) {
+  InputScript script = ParseInputScript("at 6 drag Crate 120 -40 for 0.5");
+  ASSERT_TRUE(script.Ok()) << script.errors[0].message;
+  const ScriptCommand& drag = script.commands.at(0);
+  EXPECT_EQ(drag.action, ScriptAction::Drag);
+  EXPECT_EQ(drag.name, "Crate");
+  EXPECT_FLOAT_EQ(drag.value, 120);
+  EXPECT_FLOAT_EQ(drag.value2, -40);
+  EXPECT_DOUBLE_EQ(drag.duration, 0.5);
+  EXPECT_FALSE(ParseInputScript("at 6 drag Crate 120 for 0.5").Ok());
+}
+
 TEST(InputScript, KeysResolveToEngineKeys) {
   InputScript script =
       ParseInputScript("at 0 key LeftShift\nat 0 hold-key 7 for 1\nat 0 key f12\n");

@@ -48,21 +48,22 @@ std::optional<double> Number(const std::string& text) {
 
 struct Verb {
   ScriptAction action;
-  bool hasValue;     // a number after the name
+  int values;        // numbers after the name
   bool hasDuration;  // "for S" at the end
   const char* usage;
 };
 
 const std::map<std::string, Verb>& Verbs() {
   static const std::map<std::string, Verb> verbs = {
-      {"press-button", {ScriptAction::PressUiButton, false, false, "press-button OBJECT"}},
-      {"hold-axis", {ScriptAction::HoldAxis, true, true, "hold-axis AXIS VALUE for SECONDS"}},
-      {"axis", {ScriptAction::SetAxis, true, false, "axis AXIS VALUE"}},
-      {"button", {ScriptAction::Button, false, false, "button NAME"}},
-      {"hold-button", {ScriptAction::HoldButton, false, true, "hold-button NAME for SECONDS"}},
-      {"key", {ScriptAction::Key, false, false, "key KEY"}},
-      {"hold-key", {ScriptAction::HoldKey, false, true, "hold-key KEY for SECONDS"}},
-      {"tap", {ScriptAction::Tap, false, false, "tap OBJECT"}},
+      {"press-button", {ScriptAction::PressUiButton, 0, false, "press-button OBJECT"}},
+      {"hold-axis", {ScriptAction::HoldAxis, 1, true, "hold-axis AXIS VALUE for SECONDS"}},
+      {"axis", {ScriptAction::SetAxis, 1, false, "axis AXIS VALUE"}},
+      {"button", {ScriptAction::Button, 0, false, "button NAME"}},
+      {"hold-button", {ScriptAction::HoldButton, 0, true, "hold-button NAME for SECONDS"}},
+      {"key", {ScriptAction::Key, 0, false, "key KEY"}},
+      {"hold-key", {ScriptAction::HoldKey, 0, true, "hold-key KEY for SECONDS"}},
+      {"tap", {ScriptAction::Tap, 0, false, "tap OBJECT"}},
+      {"drag", {ScriptAction::Drag, 2, true, "drag OBJECT DX DY for SECONDS"}},
   };
   return verbs;
 }
@@ -70,15 +71,15 @@ const std::map<std::string, Verb>& Verbs() {
 // Fills `command` from the words after the verb; an error text otherwise.
 std::string ReadArguments(const Verb& verb, const std::vector<std::string>& args,
                           ScriptCommand& command) {
-  std::size_t expected = 1 + (verb.hasValue ? 1 : 0) + (verb.hasDuration ? 2 : 0);
+  std::size_t expected = 1 + static_cast<std::size_t>(verb.values) + (verb.hasDuration ? 2 : 0);
   if (args.size() != expected) return std::string("expected '") + verb.usage + "'";
   command.name = args[0];
   if (command.name.empty()) return "an empty name";
   std::size_t next = 1;
-  if (verb.hasValue) {
+  for (int i = 0; i < verb.values; ++i) {
     auto value = Number(args[next++]);
     if (!value) return "'" + args[next - 1] + "' is not a number";
-    command.value = static_cast<float>(*value);
+    (i == 0 ? command.value : command.value2) = static_cast<float>(*value);
   }
   if (verb.hasDuration) {
     if (args[next] != "for") return std::string("expected '") + verb.usage + "'";
@@ -102,7 +103,7 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
   auto verb = Verbs().find(words[2]);
   if (verb == Verbs().end())
     return "unknown action '" + words[2] +
-           "' (press-button, hold-axis, axis, button, hold-button, key, hold-key, tap)";
+           "' (press-button, hold-axis, axis, button, hold-button, key, hold-key, tap, drag)";
   command.action = verb->second.action;
   return ReadArguments(verb->second, {words.begin() + 3, words.end()}, command);
 }

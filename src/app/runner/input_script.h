@@ -7,6 +7,8 @@
 //   at 4 key Space                      press a key for one frame (names: key_names.h)
 //   at 4 hold-key W for 2               hold a key for 2 s
 //   at 5 tap Crate                      press and release the pointer on that object
+//   at 6 drag Crate 120 -40 for 0.5     press on it, move 120 px right and 40 down
+//                                       over 0.5 s, then release
 // Times are seconds of game time from the first frame of the scene. Blank
 // lines and lines starting with '#' are skipped; a name with spaces is quoted.
 #pragma once
@@ -19,14 +21,25 @@
 
 namespace app {
 
-enum class ScriptAction { PressUiButton, HoldAxis, SetAxis, Button, HoldButton, Key, HoldKey, Tap };
+enum class ScriptAction {
+  PressUiButton,
+  HoldAxis,
+  SetAxis,
+  Button,
+  HoldButton,
+  Key,
+  HoldKey,
+  Tap,
+  Drag
+};
 
 struct ScriptCommand {
   int line = 0;
   double time = 0;
   ScriptAction action = ScriptAction::Button;
   std::string name;     // object, axis or button name
-  float value = 0;      // axis value
+  float value = 0;      // axis value; a drag's x movement in pixels
+  float value2 = 0;     // a drag's y movement (down is negative)
   double duration = 0;  // seconds held; 0 for one-frame presses
   engine::Key key = engine::Key::Space;
 };

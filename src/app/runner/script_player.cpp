@@ -25,8 +25,10 @@ std::string Where(const ScriptCommand& command) {
 void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
   // Releases first, so a press and a release of the same frame do not cancel.
   for (auto it = releases_.begin(); it != releases_.end();) {
-    if (it->time <= time + 1e-9) {
-      End(world, it->command);
+    bool due =
+        it->command.action == ScriptAction::Drag ? Drag(world, *it, time) : it->time <= time + 1e-9;
+    if (due) {
+      End(world, *it);
       it = releases_.erase(it);
     } else {
       ++it;
@@ -39,7 +41,7 @@ void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
 void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, double time) {
   auto& input = world.System<engine::InputSystem>();
   // One-frame presses release before the next frame.
-  double until = time + command.duration;
+  Release release{time + command.duration, command, time};
   bool releases = true;
   switch (command.action) {
     case ScriptAction::PressUiButton:
@@ -60,13 +62,29 @@ void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, dou
       input.SetKey(command.key, true);
       break;
     case ScriptAction::Tap:
-      releases = PointerDownOn(world, command);
+    case ScriptAction::Drag:
+      if (auto point = PointerDownOn(world, command))
+        release.point = *point;
+      else
+        releases = false;
       break;
   }
-  if (releases) releases_.push_back({until, command});
+  if (releases) releases_.push_back(release);
 }
 
-void ScriptPlayer::End(engine::World& world, const ScriptCommand& command) {
+// The pointer moves evenly to its end, stays there one frame so the last step
+// is reported as a drag, then lets go.
+bool ScriptPlayer::Drag(engine::World& world, Release& drag, double time) {
+  if (drag.atEnd) return true;
+  double t = std::clamp((time - drag.start) / drag.command.duration, 0.0, 1.0);
+  engine::Vector2 offset{drag.command.value, drag.command.value2};
+  world.System<engine::InputSystem>().PointerMove(drag.point + offset * static_cast<float>(t));
+  drag.atEnd = t >= 1;
+  return false;
+}
+
+void ScriptPlayer::End(engine::World& world, const Release& release) {
+  const ScriptCommand& command = release.command;
   auto& input = world.System<engine::InputSystem>();
   switch (command.action) {
     case ScriptAction::HoldAxis:
@@ -81,7 +99,10 @@ void ScriptPlayer::End(engine::World& world, const ScriptCommand& command) {
       input.SetKey(command.key, false);
       break;
     case ScriptAction::Tap:
-      input.PointerUp(tapPoint_);
+      input.PointerUp(release.point);
+      break;
+    case ScriptAction::Drag:
+      input.PointerUp(release.point + engine::Vector2(command.value, command.value2));
       break;
     case ScriptAction::PressUiButton:
     case ScriptAction::SetAxis:
@@ -104,16 +125,17 @@ void ScriptPlayer::PressUiButton(engine::World& world, const ScriptCommand& comm
 
 // The pointer goes down where the object shows on screen, so whatever the
 // player would hit there (the object or something in front of it) takes it.
-bool ScriptPlayer::PointerDownOn(engine::World& world, const ScriptCommand& command) {
+std::optional<engine::Vector2> ScriptPlayer::PointerDownOn(engine::World& world,
+                                                           const ScriptCommand& command) {
   engine::GameObject* object = world.Find(command.name);
   if (!object) {
-    Log::Warning(Where(command) + "no active object named '" + command.name + "' to tap");
-    return false;
+    Log::Warning(Where(command) + "no active object named '" + command.name + "' to press");
+    return std::nullopt;
   }
   engine::Camera* camera = engine::Camera::Main();
   if (!camera) {
-    Log::Warning(Where(command) + "no main camera to tap '" + command.name + "' through");
-    return false;
+    Log::Warning(Where(command) + "no main camera to reach '" + command.name + "' through");
+    return std::nullopt;
   }
   engine::Vector3 target = object->transform().Position();
   if (auto* collider = object->GetComponent<engine::Collider>())
@@ -121,12 +143,13 @@ bool ScriptPlayer::PointerDownOn(engine::World& world, const ScriptCommand& comm
   engine::Vector3 screen = camera->WorldToScreenPoint(target);
   if (screen.z <= 0) {
     Log::Warning(Where(command) + "'" + command.name + "' is behind the camera");
-    return false;
+    return std::nullopt;
   }
-  tapPoint_ = {screen.x, screen.y};
-  world.System<engine::InputSystem>().PointerDown(tapPoint_);
-  Log::Info(Where(command) + "tap " + command.name);
-  return true;
+  engine::Vector2 point{screen.x, screen.y};
+  world.System<engine::InputSystem>().PointerDown(point);
+  Log::Info(Where(command) + (command.action == ScriptAction::Drag ? "drag " : "tap ") +
+            command.name);
+  return point;
 }
 
 }  // namespace app

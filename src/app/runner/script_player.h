@@ -4,6 +4,7 @@
 // own. Each action is logged with its script line, so a run can be followed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/runner/input_script.h"
@@ -28,17 +29,21 @@ class ScriptPlayer {
   struct Release {
     double time;  // release before the first frame starting at or after this
     ScriptCommand command;
+    double start = 0;
+    engine::Vector2 point{0, 0};  // where the pointer went down (taps, drags)
+    bool atEnd = false;           // a drag that has made its whole move
   };
 
   void Start(engine::World& world, const ScriptCommand& command, double time);
-  void End(engine::World& world, const ScriptCommand& command);
+  void End(engine::World& world, const Release& release);
+  // Moves a held drag along; false while it still has to be released later.
+  bool Drag(engine::World& world, Release& drag, double time);
   void PressUiButton(engine::World& world, const ScriptCommand& command);
-  bool PointerDownOn(engine::World& world, const ScriptCommand& command);
+  std::optional<engine::Vector2> PointerDownOn(engine::World& world, const ScriptCommand& command);
 
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
   std::vector<Release> releases_;
-  engine::Vector2 tapPoint_{0, 0};
 };
 
 }  // namespace app
