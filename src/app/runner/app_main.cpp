@@ -50,7 +50,7 @@ class Run {
   bool SetUpWorld();
   bool LoadScript();
   bool OpenView();
-  int Finish(FrameLoop& loop);
+  int Finish(FrameLoop& loop, bool ranAll);
 
   const AppOptions& options_;
   const AppEnvironment& env_;
@@ -97,7 +97,7 @@ bool Run::OpenView() {
   if (env_.openView) view_ = env_.openView(options_, error);
   if (view_) return true;
   err_ << "zookeeper: " << error << "\n"
-       << "Play headless:   zookeeper --headless --scene NAME --seconds 60\n"
+       << "Play headless:   zookeeper --headless --scene " << sceneName_ << " --seconds 60\n"
        << "or under Xvfb:   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s \"-screen 0 1280x720x24\" "
           "zookeeper --frames 600 --screenshot zoo.png\n";
   return false;
@@ -115,13 +115,17 @@ int Run::Execute() {
   // The scene loads at the end of this first frame; script time starts after it.
   world_.Scenes().LoadScene(sceneName_);
   world_.Tick(kFrameStep);
-  loop.Run(FramesToRun(options_), !options_.screenshotPath.empty());
-  return Finish(loop);
+  std::optional<int> frames = FramesToRun(options_);
+  int ran = loop.Run(frames, !options_.screenshotPath.empty());
+  return Finish(loop, !frames || ran == *frames);
 }
 
-int Run::Finish(FrameLoop& loop) {
+int Run::Finish(FrameLoop& loop, bool ranAll) {
   int code = 0;
-  if (!options_.screenshotPath.empty()) {
+  if (!options_.screenshotPath.empty() && !ranAll) {
+    err_ << "zookeeper: the run ended early; no screenshot written\n";
+    code = kRunError;
+  } else if (!options_.screenshotPath.empty()) {
     std::string error;
     if (view_->WriteScreenshot(options_.screenshotPath, error)) {
       out_ << "zookeeper: wrote " << options_.screenshotPath << "\n";
