@@ -154,6 +154,8 @@ void GameWindow::StartImGui() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
+  // ImGui only paints here; the cursor stays the system's.
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   ImFont* font = nullptr;
   std::error_code ignored;
   if (std::filesystem::exists(kFontPath, ignored))
