@@ -145,6 +145,10 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
     err_ << "zookeeper: " << script_->NotStarted() << " script line(s) came after the run ended\n";
   if (options_.digest)
     out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";
+  if (world_.QuitRequested()) {
+    out_ << "zookeeper: the scene ended the run with exit code " << world_.ExitCode() << "\n";
+    if (code == 0) code = world_.ExitCode();
+  }
   if (!engine::PreferenceStore::Current().Save()) {
     err_ << "zookeeper: the preferences could not be saved to "
          << engine::PreferenceStore::Current().Path().string() << "\n";

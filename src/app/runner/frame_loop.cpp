@@ -48,7 +48,7 @@ bool FrameLoop::RunFrame(bool draw) {
 
 int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
   int ran = 0;
-  while ((!frames || ran < *frames) && !StopRequested()) {
+  while ((!frames || ran < *frames) && !StopRequested() && !world_.QuitRequested()) {
     // A frame's time includes its present: software GL does its work there.
     auto start = Clock::now();
     int behind = paced_ ? Pace() : 0;
