@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/runner/app_main.h"
+#include "app/runner/stop_signal.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -35,6 +37,18 @@ class Walker : public engine::Component {
     if (engine::Input::GetButtonDown("Jump")) store.SetInt("Jumps", store.GetInt("Jumps") + 1);
     if (engine::Input::GetKeyDown(engine::Key::E)) store.SetInt("Es", store.GetInt("Es") + 1);
   }
+};
+
+// Presses Ctrl+C on the tenth frame, as a player at the terminal might.
+class Interrupter : public engine::Component {
+ public:
+  void Update() override {
+    PreferenceStore::Current().SetInt("FramesSeen", ++frames_);
+    if (frames_ == 10) std::raise(SIGINT);
+  }
+
+ private:
+  int frames_ = 0;
 };
 
 class CrateTap : public engine::Component, public engine::IPointerHandler {
@@ -76,6 +90,9 @@ void BuildYard(engine::Scene& scene) {
 void RegisterYard(engine::SceneManager& scenes) {
   scenes.Register("Empty", [](engine::Scene&) {});
   scenes.Register("Yard", BuildYard);
+  scenes.Register("Interrupted", [](engine::Scene& scene) {
+    scene.CreateGameObject("Bell").AddComponent<Interrupter>();
+  });
 }
 
 class HeadlessRun : public ::testing::Test {
@@ -134,6 +151,16 @@ TEST_F(HeadlessRun, AScriptedDragPressesMovesAndReleasesOnTheCollider) {
   EXPECT_EQ(store.GetInt("Taps"), 0);  // it let go away from the crate
 }
 
+TEST_F(HeadlessRun, CtrlCEndsTheRunAfterItsFrameAndSavesWhatItDid) {
+  int code = Run({"--headless", "--scene", "Interrupted", "--seconds", "100"});
+  ClearStopRequest();
+  std::signal(SIGINT, SIG_DFL);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(PreferenceStore::Current().GetInt("FramesSeen"), 10);
+  EXPECT_FALSE(PreferenceStore::Current().HasPendingChanges());
+  EXPECT_NE(out.str().find("ran 10 frames"), std::string::npos) << out.str();
+}
+
 TEST_F(HeadlessRun, WithoutASceneTheFirstOfTheBuildOrderRuns) {
   ASSERT_EQ(Run({"--headless", "--frames", "3"}), 0) << err.str();
   EXPECT_NE(out.str().find("ran 3 frames (0.05 s) of 'Empty'"), std::string::npos) << out.str();
@@ -141,7 +168,7 @@ TEST_F(HeadlessRun, WithoutASceneTheFirstOfTheBuildOrderRuns) {
 
 TEST_F(HeadlessRun, AnUnknownSceneIsRefusedWithTheKnownOnes) {
   EXPECT_EQ(Run({"--headless", "--scene", "Moon", "--frames", "3"}), 2);
-  EXPECT_EQ(err.str(), "zookeeper: unknown scene 'Moon' (scenes: Empty, Yard)\n");
+  EXPECT_EQ(err.str(), "zookeeper: unknown scene 'Moon' (scenes: Empty, Yard, Interrupted)\n");
 }
 
 TEST_F(HeadlessRun, ABadScriptIsRefusedWithEveryBadLineAndNothingRuns) {
