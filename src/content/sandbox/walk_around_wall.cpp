@@ -91,7 +91,8 @@ class ScriptedPathWalk : public engine::Component {
     else if (engine::Distance(p, goal->Position()) <= kArrivalDistance)
       Finish(0, "arrived at " + Where(p) + after);
     else if (elapsed > kPatience)
-      Finish(1, "has not arrived after 30 s; it stands at " + Where(p));
+      Finish(1, "has not arrived after " + std::to_string(static_cast<int>(kPatience)) +
+                    " s; it stands at " + Where(p));
     return finished_;
   }
 
