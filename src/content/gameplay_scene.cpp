@@ -1,5 +1,7 @@
 #include "content/gameplay_scene.h"
 
+#include <vector>
+
 #include "content/keeper.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
@@ -76,6 +78,8 @@ void BuildVisitors(Scene& scene, GameProgressManager& gpm) {
 struct Hud {
   GameObject* canvas;
   GameObject* playerHud;
+  // Dialogs drawn over everything else on the canvas, in this order.
+  std::vector<GameObject*> dialogs;
 };
 
 // The chapter-complete panel with its reward and double-reward buttons, and
@@ -153,7 +157,8 @@ Hud BuildHud(Scene& scene, GameProgressManager& gpm, game::EnvironmentSceneLoadM
   boothPanel.SetActive(false);
   lowCash.SetActive(false);
   loading.SetActive(false);
-  return {&canvas, &playerHud};
+  return {&canvas, &playerHud,
+          {&boothPanel, &*gpm.ChapterCompletePanel, &*gpm.RewardPanel, &lowCash, &loading}};
 }
 
 }  // namespace
@@ -200,6 +205,8 @@ void BuildGameplayScene(Scene& scene) {
   missionUi.HUDGroup = facade.HUDGroup;
   missionUi.TimelineCanvas = &timelineCanvas;
   loader.GP_reset = content::zoo::BuildOrdinaryZoo(scene, gpm, *hud.canvas, *hud.playerHud);
+  // The zoo's own panels came later; the dialogs still go on top.
+  for (GameObject* dialog : hud.dialogs) dialog->transform().SetAsLastSibling();
 }
 
 void BuildZooEnvironmentScene(Scene& scene) {

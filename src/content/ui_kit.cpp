@@ -47,7 +47,7 @@ engine::Button& MakeButton(engine::Scene& scene, GameObject& parent, const std::
                            const std::string& caption, Vector2 anchor, Vector2 position,
                            Vector2 size) {
   GameObject& go = MakePanel(scene, parent, name, anchor, position, size, {0.95f, 0.62f, 0.15f, 1});
-  MakeLabel(scene, go, name + "Label", caption, {0.5f, 0.5f}, {0, 0}, size, 26);
+  MakeLabel(scene, go, name + "Label", caption, {0.5f, 0.5f}, {0, 0}, size, 22);
   return *go.AddComponent<engine::Button>();
 }
 

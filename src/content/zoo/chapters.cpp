@@ -45,11 +45,11 @@ SharedObjectiveWidgets BuildObjectiveWidgets(Scene& scene, game::GameProgressMan
   onScreen->ObjectivePanel = &strip;
   shared.onScreen = onScreen;
 
-  GameObject& panel = MakePanel(scene, canvas, "ObjectivesPanel", {0, 0.5f}, {350, 0}, {640, 420});
+  GameObject& panel = MakePanel(scene, canvas, "ObjectivesPanel", {0, 0.5f}, {310, -40}, {560, 420});
   MakeLabel(scene, panel, "ObjectivesTitle", "OBJECTIVES", {0.5f, 1}, {0, -35}, {500, 50}, 30);
-  shared.directions = &MakeButton(scene, panel, "DirectionsButton", "DIRECTIONS", {0.17f, 0}, {0, 45}, {190, 60});
+  shared.directions = &MakeButton(scene, panel, "DirectionsButton", "DIRECTIONS", {0.04f, 0}, {0, 45}, {165, 60});
   Ref<GameObject> panelRef(&panel);
-  MakeButton(scene, panel, "CloseObjectives", "CLOSE", {0.83f, 0}, {0, 45}, {180, 60})
+  MakeButton(scene, panel, "CloseObjectives", "CLOSE", {0.96f, 0}, {0, 45}, {165, 60})
       .onClick.AddListener([panelRef] {
         if (panelRef) panelRef->SetActive(false);
       });

@@ -252,7 +252,7 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
   Ref<game::GameProgressManager> zoo(&gpm);
   int count = static_cast<int>(enclosures.enclosures.size());
   if (gpm.ObjectiveCompletePanel)
-    MakeButton(scene, *gpm.ObjectiveCompletePanel, "ProgressButton", "PROGRESS", {0.5f, 0}, {0, 45}, {180, 60})
+    MakeButton(scene, *gpm.ObjectiveCompletePanel, "ProgressButton", "PROGRESS", {0.5f, 0}, {0, 45}, {165, 60})
         .onClick.AddListener([barRef, zoo, count] {
           if (!barRef || !zoo) return;
           int chapter = zoo->GetCurrentChapterNumber();
