@@ -6,6 +6,8 @@
 #include "app/window/sdl_key_map.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/services/app_lifecycle.h"
+#include "engine/services/device_facts.h"
 
 namespace app {
 
@@ -23,7 +25,30 @@ float Held(const Uint8* keys, SDL_Scancode code) { return keys[code] ? 1.0f : 0.
 
 }  // namespace
 
+// The game asks the device facts for the screen and the services for focus
+// and pause; the window is where both are known.
+static void ReportWindowState(const SDL_Event& event, engine::World& world, engine::Vector2 screen) {
+  auto& facts = engine::DeviceFacts::Current();
+  int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
+  if (facts.screenWidth != width || facts.screenHeight != height) {
+    engine::DeviceFacts updated = facts;
+    updated.screenWidth = width;
+    updated.screenHeight = height;
+    engine::DeviceFacts::Set(updated);
+  }
+  if (event.type != SDL_WINDOWEVENT) return;
+  auto& lifecycle = world.System<engine::AppLifecycle>();
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle.SetFocused(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle.SetFocused(false); break;
+    case SDL_WINDOWEVENT_MINIMIZED: lifecycle.SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED: lifecycle.SetPaused(false); break;
+    default: break;
+  }
+}
+
 void SdlInput::Handle(const SDL_Event& event, engine::World& world, engine::Vector2 screen) {
+  ReportWindowState(event, world, screen);
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
