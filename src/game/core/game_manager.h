@@ -2,7 +2,7 @@
 // callback on its per-frame or per-physics-step list instead of being ticked by
 // the engine one by one; managers join its initialisation list, which it runs
 // once on its first frame before bringing the player into its starting form.
-// The player's human form and the hoverboard buttons: game_manager_forms.cpp.
+// The player's forms, the hoverboard and its buttons: game_manager_forms.cpp.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "game/core/instance.h"
 #include "game/player/speed_parameters.h"
 #include "game/zoo/checkpoint_data.h"
@@ -40,6 +41,8 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
 
   // Forms and hoverboard.
   Object HoverBoard;
+  engine::Ref<engine::Transform> CharHoverBoardPos;
+  SpeedParameters HoverBoardSpeedSettings;
   engine::Ref<CharacterController> Character_Controller;
   Object BoostButton;
   Object HoverboardButton;
@@ -49,9 +52,16 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
   std::vector<Object> PlayableCharacters;
   std::vector<Object> DinoMeshes;
   std::vector<Object> RidingAnimalsMeshes;
+  using ControllerList = std::vector<std::shared_ptr<const engine::AnimatorController>>;
   std::vector<std::shared_ptr<const engine::AnimatorController>> PlayableCharControllers;
+  ControllerList DinoControllers;
+  ControllerList RidingAnimalControllers;
   std::vector<SpeedParameters> CharacterSpeed;
+  std::vector<SpeedParameters> DinoMoveSpeed;
+  std::vector<SpeedParameters> RidingAnimalsMoveSpeed;
   std::shared_ptr<const Grounder> DefaultGrounder;
+  // The car's entry trigger, shown again when the player leaves the car.
+  Object Trigger;
 
   void Awake() override;
   void Start() override;
@@ -63,10 +73,22 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
   ControllerInputManager* Controller() const { return Controller_.Get(); }
 
   void SwitchToOtherPlayer();
+  void SwitchToOtherPlayerWithIndex(int index);
+  void SwitchToDinoWithIndex(int index);
+  void SwitchToRidingAnimalWithIndex(int index);
   void HoverboardButtonsCheck(int index);
   void HoverboardButtonsCheckNoPref(int index);
   void HoverboardButtonsCheckNoCondition(int index);
   void CheckHoverboardTutorial();
+  void HoverTutComp();
+  void SetHoverboardOnTutPref();
+  void BoostTutComplete();
+  void SetHoverboardBoostTutPref();
+  void ActivateHoverBoard(bool state);
+  void HoverBoardBoost(bool boost);
+  void ReplaceAniamtorController(std::shared_ptr<const engine::AnimatorController> controller);
+  void MakeChild() {}
+  void UnChild();
   void SetControlls(bool value);
 
   // Scene operations.
@@ -87,9 +109,20 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
 
  private:
   void ApplySpeeds(const SpeedParameters& speeds);
+  void ApplyGrounder(const SpeedParameters& speeds);
+  void SetHovering(bool state);
+  void SetBodyController(const ControllerList& controllers, int index);
+  void ShowOnlyModel(const std::vector<Object>& models, int index);
+  void SwitchCharacter(const std::vector<SpeedParameters>& speeds,
+                       const std::vector<Object>& models, const ControllerList& controllers,
+                       int index);
+  engine::Routine HideHoverboardButtonsLater();
 
   engine::Ref<ControllerInputManager> Controller_;
   engine::Ref<engine::Animator> SelectedCharAnim;
+  // Name of the selected model's own controller: only logged, so a name is
+  // enough and never outlives the model.
+  std::string CurrentHoverController;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The player's human form and the hoverboard button rules of GameManager.
+// The player's forms (human, dinosaur, riding animal), the hoverboard's mount,
+// dismount and boost, and the hoverboard button rules of GameManager.
 #include <algorithm>
 
 #include "engine/anim/animator.h"
@@ -21,6 +22,12 @@ const T* At(const std::vector<T>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
 }
 
+// Boosting runs at one fixed speed whatever the board's own settings.
+constexpr float kBoostSpeed = 20;
+constexpr float kBoostFade = 0.5f;
+
+CameraManager* Cameras() { return CameraManager::Instance(); }
+
 }  // namespace
 
 void GameManager::ApplySpeeds(const SpeedParameters& speeds) {
@@ -29,35 +36,161 @@ void GameManager::ApplySpeeds(const SpeedParameters& speeds) {
   Character_Controller->SetTurningSpeed(speeds.StationaryTurnSpeed, speeds.MovTurnSpeed);
 }
 
+void GameManager::ApplyGrounder(const SpeedParameters& speeds) {
+  if (!Character_Controller) return;
+  Character_Controller->ChangeGrounder(speeds.ReplaceGrounder ? speeds.P_Grounder : DefaultGrounder);
+}
+
+void GameManager::SetHovering(bool state) {
+  if (Character_Controller) Character_Controller->SetHoveringState(state);
+}
+
+void GameManager::SetBodyController(const ControllerList& controllers, int index) {
+  if (auto* controller = At(controllers, index); controller && Player)
+    Player->SetController(*controller);
+}
+
+// Hides every form's model and shows models[index] on the body, first among
+// its siblings so the body's bone lookups find it before the hidden ones.
+void GameManager::ShowOnlyModel(const std::vector<Object>& models, int index) {
+  for (auto* list : {&PlayableCharacters, &DinoMeshes, &RidingAnimalsMeshes})
+    for (auto& model : *list) SetActive(model, false);
+  const Object* model = At(models, index);
+  if (!model || !*model) {
+    engine::Log::Warning("GameManager: no model " + std::to_string(index) + " for this form");
+    return;
+  }
+  engine::GameObject& chosen = **model;
+  SelectedCharAnim = chosen.GetComponent<engine::Animator>();
+  chosen.SetActive(true);
+  if (Player && SelectedCharAnim) Player->SetAvatar(SelectedCharAnim->Avatar());
+  chosen.transform().SetAsFirstSibling();
+}
+
 void GameManager::SwitchToOtherPlayer() {
   SetActive(HoverBoard, false);
   int index = Store().GetInt(keys::kCharacter);
   HoverboardButtonsCheck(index);
   // Every character walks with the first speed record.
   if (!CharacterSpeed.empty()) ApplySpeeds(CharacterSpeed[0]);
-  for (auto* list : {&PlayableCharacters, &DinoMeshes, &RidingAnimalsMeshes})
-    for (auto& model : *list) SetActive(model, false);
-
-  const engine::Ref<engine::GameObject>* model = At(PlayableCharacters, index);
-  if (!model || !*model) {
-    engine::Log::Warning("GameManager: no playable character " + std::to_string(index));
-  } else {
-    engine::GameObject& chosen = **model;
-    SelectedCharAnim = chosen.GetComponent<engine::Animator>();
-    chosen.SetActive(true);
-    chosen.transform().SetLocalPosition({0, 0, 0});
-    if (Player && SelectedCharAnim) Player->SetAvatar(SelectedCharAnim->Avatar());
-    chosen.transform().SetAsFirstSibling();
-  }
-  if (auto* controller = At(PlayableCharControllers, index); controller && Player)
-    Player->SetController(*controller);
+  ShowOnlyModel(PlayableCharacters, index);
+  if (const Object* model = At(PlayableCharacters, index); model && *model)
+    (*model)->transform().SetLocalPosition({0, 0, 0});
+  SetBodyController(PlayableCharControllers, index);
   if (Character_Controller) Character_Controller->ChangeGrounder(DefaultGrounder);
-  if (CameraManager* cameras = CameraManager::Instance()) {
+  if (CameraManager* cameras = Cameras()) {
     cameras->ChangeCamera(index);
     cameras->CameraResetBack();
     cameras->DefaultStateCamState(true);
   }
+  const engine::AnimatorController* own = SelectedCharAnim ? SelectedCharAnim->Controller() : nullptr;
+  CurrentHoverController = own ? own->name : std::string();
   HoverboardButtonsCheckNoPref(index);
+}
+
+void GameManager::SwitchCharacter(const std::vector<SpeedParameters>& speeds,
+                                  const std::vector<Object>& models,
+                                  const ControllerList& controllers, int index) {
+  HoverboardButtonsCheck(index);
+  SwitchToOtherPlayer();
+  SetActive(HoverBoard, false);
+  if (const SpeedParameters* chosen = At(speeds, index)) {
+    ApplySpeeds(*chosen);
+    ApplyGrounder(*chosen);
+  } else {
+    engine::Log::Warning("GameManager: no speeds " + std::to_string(index) + " for this form");
+  }
+  ShowOnlyModel(models, index);
+  SetBodyController(controllers, index);
+  HoverboardButtonsCheckNoPref(index);
+}
+
+void GameManager::SwitchToOtherPlayerWithIndex(int index) {
+  HoverboardButtonsCheck(index);
+  SwitchCharacter(CharacterSpeed, PlayableCharacters, PlayableCharControllers, index);
+  if (const Object* model = At(PlayableCharacters, index); model && *model)
+    (*model)->transform().SetLocalPosition({0, 0, 0});
+  if (CameraManager* cameras = Cameras()) {
+    cameras->ChangeCamera(index);
+    cameras->CameraResetBack();
+    cameras->DefaultStateCamState(true);
+  }
+  SetHovering(false);
+  SetBodyController(PlayableCharControllers, index);
+  HoverboardButtonsCheckNoPref(index);
+}
+
+void GameManager::SwitchToDinoWithIndex(int index) {
+  HoverboardButtonsCheck(index);
+  SetHovering(false);
+  SwitchCharacter(DinoMoveSpeed, DinoMeshes, DinoControllers, index);
+  if (CameraManager* cameras = Cameras()) {
+    cameras->ChangeCameraDino(index);
+    cameras->CameraResetBack();
+    cameras->DefaultStateCamState(true);
+  }
+  SetBodyController(DinoControllers, index);
+  HoverboardButtonsCheckNoPref(index);
+  HoverboardButtonsCheckNoCondition(index);
+  StartRoutine(HideHoverboardButtonsLater());
+}
+
+// Scene events may show the buttons again right after the switch; a second
+// pass shortly after keeps them hidden while in the dinosaur form.
+engine::Routine GameManager::HideHoverboardButtonsLater() {
+  co_await engine::WaitForSecondsRealtime{0.2f};
+  HoverboardButtonsCheckNoCondition(0);
+}
+
+void GameManager::SwitchToRidingAnimalWithIndex(int index) {
+  HoverboardButtonsCheck(index);
+  SwitchCharacter(RidingAnimalsMoveSpeed, RidingAnimalsMeshes, RidingAnimalControllers, index);
+  if (CameraManager* cameras = Cameras()) {
+    cameras->ChangeCameraRidingAnimal(index);
+    cameras->CameraResetBack();
+    cameras->ChangeStateCamRidingAnimals(index);
+  }
+  SetActive(HoverboardButton, false);
+  SetHovering(false);
+  SetBodyController(RidingAnimalControllers, index);
+  HoverboardButtonsCheckNoPref(index);
+  HoverboardButtonsCheckNoCondition(index);
+}
+
+void GameManager::ActivateHoverBoard(bool state) {
+  int index = Store().GetInt(keys::kCharacter);
+  CameraManager* cameras = Cameras();
+  const Object* model = At(PlayableCharacters, index);
+  if (state) {
+    GoogleAnalytic("Using Hoverboard");
+    if (cameras) cameras->CameraBlendModeEaseInOut(true);
+    SetHovering(true);
+    if (model && *model && CharHoverBoardPos)
+      (*model)->transform().SetPosition(CharHoverBoardPos->Position());
+    ApplySpeeds(HoverBoardSpeedSettings);
+    ApplyGrounder(HoverBoardSpeedSettings);
+    SetActive(BoostButton, true);
+  } else {
+    if (cameras) cameras->CameraBlendModeEaseInOut(false);
+    SetHovering(false);
+    if (cameras) SetActive(cameras->StateCamDefault, true);
+    if (model && *model) (*model)->transform().SetLocalPosition({0, 0, 0});
+    SwitchToOtherPlayerWithIndex(index);
+    if (Character_Controller) Character_Controller->ChangeGrounder(DefaultGrounder);
+    SetActive(BoostButton, false);
+  }
+  engine::Log::Info(CurrentHoverController);
+  SetActive(HoverBoard, state);
+}
+
+void GameManager::HoverBoardBoost(bool boost) {
+  if (boost) {
+    if (Character_Controller) Character_Controller->SetRunMovementSpeed_Diff_3(kBoostSpeed, kBoostSpeed);
+  } else if (Character_Controller) {
+    Character_Controller->SetRunMovementSpeed_Diff_3(HoverBoardSpeedSettings.walkspeed,
+                                                     HoverBoardSpeedSettings.runspeed);
+  }
+  if (Player) Player->CrossFade(boost ? "HoverBoost" : "None", kBoostFade);
 }
 
 void GameManager::HoverboardButtonsCheckNoPref(int index) {

@@ -1,6 +1,8 @@
-// GameManager's scene operations: placing the player, the full reset, and the
-// ad and analytics hooks that scene events call.
+// GameManager's scene operations: placing the player, the tutorial flags, the
+// full reset, and the ad and analytics hooks that scene events call.
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -9,6 +11,7 @@
 #include "game/ads/bk_analytics.h"
 #include "game/ads/watch_ad_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/ui_manager.h"
 
@@ -45,6 +48,22 @@ void GameManager::SetPlayerPosition(engine::Vector3 V3) {
   if (Player) Player->transform().SetPositionAndRotation(V3, {1, 0, 0, 0});
   CameraResetBack();
 }
+
+void GameManager::HoverTutComp() { SetHoverboardOnTutPref(); }
+void GameManager::SetHoverboardOnTutPref() {
+  engine::PreferenceStore::Current().SetInt(keys::kHoverboardOnTut, 1);
+}
+void GameManager::BoostTutComplete() { SetHoverboardBoostTutPref(); }
+void GameManager::SetHoverboardBoostTutPref() {
+  engine::PreferenceStore::Current().SetInt(keys::kHoverboardBoostTut, 1);
+}
+
+void GameManager::ReplaceAniamtorController(
+    std::shared_ptr<const engine::AnimatorController> controller) {
+  if (Player) Player->SetController(std::move(controller));
+}
+
+void GameManager::UnChild() { SetActive(Trigger, true); }
 
 void GameManager::ResetGame() {
   engine::PreferenceStore::Current().DeleteAll();
