@@ -112,10 +112,10 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
   void ApplyGrounder(const SpeedParameters& speeds);
   void SetHovering(bool state);
   void SetBodyController(const ControllerList& controllers, int index);
-  void ShowOnlyModel(const std::vector<Object>& models, int index);
+  void ShowOnlyModel(const std::vector<Object>& models, int index, const char* form);
   void SwitchCharacter(const std::vector<SpeedParameters>& speeds,
                        const std::vector<Object>& models, const ControllerList& controllers,
-                       int index);
+                       int index, const char* form);
   engine::Routine HideHoverboardButtonsLater();
 
   engine::Ref<ControllerInputManager> Controller_;

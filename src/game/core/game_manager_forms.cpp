@@ -38,7 +38,8 @@ void GameManager::ApplySpeeds(const SpeedParameters& speeds) {
 
 void GameManager::ApplyGrounder(const SpeedParameters& speeds) {
   if (!Character_Controller) return;
-  Character_Controller->ChangeGrounder(speeds.ReplaceGrounder ? speeds.P_Grounder : DefaultGrounder);
+  Character_Controller->ChangeGrounder(speeds.ReplaceGrounder ? speeds.P_Grounder
+                                                              : DefaultGrounder);
 }
 
 void GameManager::SetHovering(bool state) {
@@ -52,12 +53,12 @@ void GameManager::SetBodyController(const ControllerList& controllers, int index
 
 // Hides every form's model and shows models[index] on the body, first among
 // its siblings so the body's bone lookups find it before the hidden ones.
-void GameManager::ShowOnlyModel(const std::vector<Object>& models, int index) {
+void GameManager::ShowOnlyModel(const std::vector<Object>& models, int index, const char* form) {
   for (auto* list : {&PlayableCharacters, &DinoMeshes, &RidingAnimalsMeshes})
     for (auto& model : *list) SetActive(model, false);
   const Object* model = At(models, index);
   if (!model || !*model) {
-    engine::Log::Warning("GameManager: no model " + std::to_string(index) + " for this form");
+    engine::Log::Warning(std::string("GameManager: no ") + form + " " + std::to_string(index));
     return;
   }
   engine::GameObject& chosen = **model;
@@ -73,7 +74,7 @@ void GameManager::SwitchToOtherPlayer() {
   HoverboardButtonsCheck(index);
   // Every character walks with the first speed record.
   if (!CharacterSpeed.empty()) ApplySpeeds(CharacterSpeed[0]);
-  ShowOnlyModel(PlayableCharacters, index);
+  ShowOnlyModel(PlayableCharacters, index, "playable character");
   if (const Object* model = At(PlayableCharacters, index); model && *model)
     (*model)->transform().SetLocalPosition({0, 0, 0});
   SetBodyController(PlayableCharControllers, index);
@@ -83,14 +84,16 @@ void GameManager::SwitchToOtherPlayer() {
     cameras->CameraResetBack();
     cameras->DefaultStateCamState(true);
   }
-  const engine::AnimatorController* own = SelectedCharAnim ? SelectedCharAnim->Controller() : nullptr;
+  const engine::AnimatorController* own =
+      SelectedCharAnim ? SelectedCharAnim->Controller() : nullptr;
   CurrentHoverController = own ? own->name : std::string();
   HoverboardButtonsCheckNoPref(index);
 }
 
 void GameManager::SwitchCharacter(const std::vector<SpeedParameters>& speeds,
                                   const std::vector<Object>& models,
-                                  const ControllerList& controllers, int index) {
+                                  const ControllerList& controllers, int index,
+                                  const char* form) {
   HoverboardButtonsCheck(index);
   SwitchToOtherPlayer();
   SetActive(HoverBoard, false);
@@ -98,16 +101,18 @@ void GameManager::SwitchCharacter(const std::vector<SpeedParameters>& speeds,
     ApplySpeeds(*chosen);
     ApplyGrounder(*chosen);
   } else {
-    engine::Log::Warning("GameManager: no speeds " + std::to_string(index) + " for this form");
+    engine::Log::Warning(std::string("GameManager: no speeds for ") + form + " " +
+                         std::to_string(index));
   }
-  ShowOnlyModel(models, index);
+  ShowOnlyModel(models, index, form);
   SetBodyController(controllers, index);
   HoverboardButtonsCheckNoPref(index);
 }
 
 void GameManager::SwitchToOtherPlayerWithIndex(int index) {
   HoverboardButtonsCheck(index);
-  SwitchCharacter(CharacterSpeed, PlayableCharacters, PlayableCharControllers, index);
+  SwitchCharacter(CharacterSpeed, PlayableCharacters, PlayableCharControllers, index,
+                  "playable character");
   if (const Object* model = At(PlayableCharacters, index); model && *model)
     (*model)->transform().SetLocalPosition({0, 0, 0});
   if (CameraManager* cameras = Cameras()) {
@@ -123,7 +128,7 @@ void GameManager::SwitchToOtherPlayerWithIndex(int index) {
 void GameManager::SwitchToDinoWithIndex(int index) {
   HoverboardButtonsCheck(index);
   SetHovering(false);
-  SwitchCharacter(DinoMoveSpeed, DinoMeshes, DinoControllers, index);
+  SwitchCharacter(DinoMoveSpeed, DinoMeshes, DinoControllers, index, "dinosaur");
   if (CameraManager* cameras = Cameras()) {
     cameras->ChangeCameraDino(index);
     cameras->CameraResetBack();
@@ -144,7 +149,8 @@ engine::Routine GameManager::HideHoverboardButtonsLater() {
 
 void GameManager::SwitchToRidingAnimalWithIndex(int index) {
   HoverboardButtonsCheck(index);
-  SwitchCharacter(RidingAnimalsMoveSpeed, RidingAnimalsMeshes, RidingAnimalControllers, index);
+  SwitchCharacter(RidingAnimalsMoveSpeed, RidingAnimalsMeshes, RidingAnimalControllers, index,
+                  "riding animal");
   if (CameraManager* cameras = Cameras()) {
     cameras->ChangeCameraRidingAnimal(index);
     cameras->CameraResetBack();
@@ -184,11 +190,10 @@ void GameManager::ActivateHoverBoard(bool state) {
 }
 
 void GameManager::HoverBoardBoost(bool boost) {
-  if (boost) {
-    if (Character_Controller) Character_Controller->SetRunMovementSpeed_Diff_3(kBoostSpeed, kBoostSpeed);
-  } else if (Character_Controller) {
-    Character_Controller->SetRunMovementSpeed_Diff_3(HoverBoardSpeedSettings.walkspeed,
-                                                     HoverBoardSpeedSettings.runspeed);
+  if (Character_Controller) {
+    Character_Controller->SetRunMovementSpeed_Diff_3(
+        boost ? kBoostSpeed : HoverBoardSpeedSettings.walkspeed,
+        boost ? kBoostSpeed : HoverBoardSpeedSettings.runspeed);
   }
   if (Player) Player->CrossFade(boost ? "HoverBoost" : "None", kBoostFade);
 }

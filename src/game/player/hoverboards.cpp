@@ -1,4 +1,5 @@
-// The zoo's hoverboard shop and display, and the mount/dismount effect.
+// The zoo's hoverboard shop and display, the menus' board choice, and the
+// mount/dismount effect.
 #include "game/player/hoverboards.h"
 
 
@@ -31,6 +32,15 @@ void ShowEffect(const HoverBoardsHandler::Effect& effect, bool active) {
 
 void ShowButton(const engine::Ref<engine::Button>& button, bool active) {
   if (button) button->gameObject().SetActive(active);
+}
+
+// Plays a panel's tween forward to open it and backwards to close it.
+void TogglePanel(const engine::Ref<engine::TweenAnimation>& animation, bool open) {
+  if (!animation) return;
+  if (open)
+    animation->PlayBackwards();
+  else
+    animation->PlayForward();
 }
 
 void GoogleAnalytic(const std::string& Msg) {
@@ -118,7 +128,8 @@ void HoverBoardsHandler::BuyHoverboard(int index) {
   const int* price = At(HoverboardPrices, index);
   // A board without a price is not for sale; buying it must not make it free.
   if (!Known(index) || !price) {
-    engine::Log::Warning("HoverBoardsHandler: hoverboard " + std::to_string(index) + " has no price");
+    engine::Log::Warning("HoverBoardsHandler: hoverboard " + std::to_string(index) +
+                         " has no price");
     return;
   }
   GameProgressManager* zoo = GameProgressManager::Instance();
@@ -146,13 +157,25 @@ void HoverBoardsHandler::SetBoostParticel(bool state) {
 }
 
 void HoverBoardsHandler::OpenHoverBoardSelection() {
-  if (PanelAnimation) {
-    if (panelopen)
-      PanelAnimation->PlayBackwards();
-    else
-      PanelAnimation->PlayForward();
-  }
+  TogglePanel(PanelAnimation, panelopen);
   panelopen = !panelopen;
+}
+
+void HoverBoardSelection::OpenHoverBoardSelection() {
+  TogglePanel(PanelAnimation, panelopen);
+  TogglePanel(PanelButtonAnim, panelopen);
+  panelopen = !panelopen;
+}
+
+void HoverBoardSelection::SelectHoverboard(int index) {
+  if (!At(Hoverboards, index)) {
+    engine::Log::Warning("HoverBoardSelection: no hoverboard " + std::to_string(index));
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(Hoverboards.size()); ++i)
+    SetActive(Hoverboards[i], i == index);
+  Store().SetInt(keys::kActiveHoverboard, index);
+  currentHoverboard = index;
 }
 
 void ParticleHoverBoard::ActivateHoverboard() {

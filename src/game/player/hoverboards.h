@@ -1,7 +1,7 @@
-// The zoo's hoverboards: HoverBoardsHandler shows the chosen board with its
+// The hoverboards: HoverBoardsHandler (zoo) shows the chosen board with its
 // effects, leg set-up and body controller, and sells the boards not yet owned;
-// ParticleHoverBoard is the mount/dismount effect whose animation events put
-// the player on the board and take it off again.
+// HoverBoardSelection (menus) only chooses the board to show; ParticleHoverBoard
+// is the mount/dismount effect whose animation events move the player on and off.
 #pragma once
 
 #include <memory>
@@ -65,6 +65,22 @@ class HoverBoardsHandler : public engine::Component {
   bool Known(int index) const;
 
   int _currentHoverboardIndex = 0;
+  bool panelopen = false;
+};
+
+class HoverBoardSelection : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::GameObject>> Hoverboards;
+  engine::Ref<engine::Button> HoverBoardSelectionButton;
+  std::vector<engine::Ref<engine::Button>> HoverBoardButtons;
+  engine::Ref<engine::TweenAnimation> PanelAnimation;
+  engine::Ref<engine::TweenAnimation> PanelButtonAnim;
+  int currentHoverboard = 0;
+
+  void OpenHoverBoardSelection();
+  void SelectHoverboard(int index);
+
+ private:
   bool panelopen = false;
 };
 

@@ -252,8 +252,8 @@ TEST_F(GameManagerFormsTest, AFormThatIsNotThereIsReportedAndChangesNoSpeeds) {
   StartInForm(0);
   engine::LogCapture capture;
   gm->SwitchToDinoWithIndex(7);
-  EXPECT_TRUE(capture.Contains("no model 7"));
-  EXPECT_TRUE(capture.Contains("no speeds 7"));
+  EXPECT_TRUE(capture.Contains("GameManager: no dinosaur 7"));
+  EXPECT_TRUE(capture.Contains("GameManager: no speeds for dinosaur 7"));
   ExpectSpeeds(gm->CharacterSpeed[0]);
 }
 

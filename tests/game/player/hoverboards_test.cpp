@@ -1,6 +1,7 @@
 // The zoo's hoverboard shop: buying with exactly the price, refusing without
 // enough cash, choosing owned and unowned boards, the boost effect swap, and
-// the mount/dismount effect's animation events.
+// the mount/dismount effect's animation events; the menus' board choice and
+// its panel toggle.
 #include "game/player/hoverboards.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,53 @@ TEST_F(HoverboardsTest, TheEffectsEventsMountAndDismount) {
   particle->OnAnimationEvent({.function = "AnimationComplete"});
   EXPECT_FALSE(Shown(particle->Particle));
   EXPECT_FALSE(effect.ActiveSelf());
+}
+
+class HoverBoardSelectionTest : public testing_support::GameTest {
+ protected:
+  HoverBoardSelectionTest() {
+    engine::World::BuildScope scope(world);
+    menu = Create("Menu").AddComponent<HoverBoardSelection>();
+    for (int i = 0; i < kBoards; ++i)
+      menu->Hoverboards.push_back(&Create("board" + std::to_string(i)));
+    menu->PanelAnimation = Slide(Create("Panel"));
+    menu->PanelButtonAnim = Slide(Create("PanelButton"));
+  }
+
+  static engine::TweenAnimation* Slide(GameObject& object) {
+    auto* slide = object.AddComponent<engine::TweenAnimation>();
+    slide->endValueV3 = {0, 100, 0};
+    slide->duration = 0.2f;
+    slide->autoPlay = false;
+    return slide;
+  }
+  float Height(const engine::Ref<engine::TweenAnimation>& slide) const {
+    return slide->transform().LocalPosition().y;
+  }
+
+  HoverBoardSelection* menu = nullptr;
+};
+
+TEST_F(HoverBoardSelectionTest, ChoosingShowsOnlyThatBoardAndStoresIt) {
+  RunFrames(1);
+  menu->SelectHoverboard(1);
+  for (int i = 0; i < kBoards; ++i) EXPECT_EQ(menu->Hoverboards[i]->ActiveSelf(), i == 1);
+  EXPECT_EQ(prefs.GetInt(keys::kActiveHoverboard), 1);
+  EXPECT_EQ(menu->currentHoverboard, 1);
+  menu->SelectHoverboard(kBoards);
+  EXPECT_EQ(prefs.GetInt(keys::kActiveHoverboard), 1) << "an unknown board changes nothing";
+}
+
+TEST_F(HoverBoardSelectionTest, ThePanelOpensAndClosesInTurn) {
+  RunFrames(1);
+  menu->OpenHoverBoardSelection();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Height(menu->PanelAnimation), 100, 0.01f);
+  EXPECT_NEAR(Height(menu->PanelButtonAnim), 100, 0.01f);
+  menu->OpenHoverBoardSelection();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(Height(menu->PanelAnimation), 0, 0.01f);
+  EXPECT_NEAR(Height(menu->PanelButtonAnim), 0, 0.01f);
 }
 
 }  // namespace
