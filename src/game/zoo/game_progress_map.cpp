@@ -155,8 +155,9 @@ void GameProgressManager::CheckHoverboardTutorial() {
   if (GameManager* game = GameManager::Instance()) game->CheckHoverboardTutorial();
 }
 
-// Switching the board on and off comes with the player's forms.
-void GameProgressManager::ActivateHoverboard(bool) {}
+void GameProgressManager::ActivateHoverboard(bool state) {
+  if (GameManager* game = GameManager::Instance()) game->ActivateHoverBoard(state);
+}
 
 void GameProgressManager::DeactiveHoverbutton(bool state) {
   GameManager* game = GameManager::Instance();
