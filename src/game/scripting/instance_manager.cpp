@@ -67,7 +67,28 @@ void InstanceManager::RevertToHuman(engine::GameObject* Position) {
     engine::Log::Info("got");
     PlacePlayer(Position->transform());
   }
+  CharacterChange(currretHumanIndex);
   if (GameProgressManager* progress = GameProgressManager::Instance()) progress->PathActive(true);
+}
+
+void InstanceManager::CarTrigger(bool state) {
+  if (GameManager* gm = GameManager::Instance()) engine::SetActive(gm->Trigger, state);
+}
+
+void InstanceManager::UnChild() {
+  if (GameManager* gm = GameManager::Instance()) gm->UnChild();
+}
+
+void InstanceManager::CharacterChange(int index) {
+  if (GameManager* gm = GameManager::Instance()) gm->SwitchToOtherPlayerWithIndex(index);
+}
+
+void InstanceManager::ActivateRidingAnimal(int index) {
+  if (GameManager* gm = GameManager::Instance()) gm->SwitchToRidingAnimalWithIndex(index);
+}
+
+void InstanceManager::CharaterChangeDino(int index) {
+  if (GameManager* gm = GameManager::Instance()) gm->SwitchToDinoWithIndex(index);
 }
 
 void InstanceManager::CameraBlend(bool state) {

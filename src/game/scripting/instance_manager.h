@@ -39,6 +39,12 @@ class InstanceManager : public engine::Component, public PlainInstance<InstanceM
   void LastLevel();
   void ChangeTask(const std::string& str);
   void RevertToHuman(engine::GameObject* Position);
+  void CarTrigger(bool state);
+  void UnChild();
+  void CharacterChange(int index);
+  void ActivateRidingAnimal(int index);
+  void CharaterChangeDino(int index);
+  void CharacterChangeDino(int index) { CharaterChangeDino(index); }
   void CameraBlend(bool state);
   void MainCamState(bool state);
   void ShowAds() {}

@@ -13,10 +13,7 @@ engine::GameObject* PlayerObject() {
 }
 
 void PlacePlayer(const engine::Transform& marker) {
-  engine::GameObject* player = PlayerObject();
-  if (!player) return;
-  player->transform().SetPositionAndRotation(marker.Position(), marker.Rotation());
-  if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
+  if (GameManager* gm = GameManager::Instance()) gm->SetPlayerPosition(marker);
 }
 
 static ControllerInputManager* PlayerInput() {
