@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "game/core/game_manager.h"
-#include "game/player/camera_manager.h"
 #include "game/player/controller_input_manager.h"
 
 namespace game {
