@@ -34,7 +34,7 @@ World::~World() {
   while (!objects_.empty()) {
     std::vector<GameObject*> roots;
     for (auto& go : objects_)
-      if (!go->transform().Parent() && !go->destroyPending_) roots.push_back(go.get());
+      if (!go->transform().Parent() && !go->removed_) roots.push_back(go.get());
     if (roots.empty()) break;
     for (GameObject* root : roots) DestroyNow(*root);
     RemoveDestroyedObjects();

@@ -184,3 +184,18 @@ TEST_F(Lifecycle, SiblingOrderAndInstantiateUnderParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldTeardown, ObjectsStillWaitingForTheirDestroyAreDisabledAndDestroyed) {
+  calls.clear();
+  {
+    engine::World world;
+    engine::GameObject& go = world.CreateGameObject("a");
+    go.AddComponent<Probe>()->id = "p";
+    world.Destroy(go);
+  }
+  EXPECT_EQ(calls, (Calls{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
+}
+
+}  // namespace
