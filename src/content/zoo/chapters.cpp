@@ -45,7 +45,7 @@ SharedObjectiveWidgets BuildObjectiveWidgets(Scene& scene, game::GameProgressMan
   onScreen->ObjectivePanel = &strip;
   shared.onScreen = onScreen;
 
-  GameObject& panel = MakePanel(scene, canvas, "ObjectivesPanel", {0, 0.5f}, {310, -40}, {560, 420});
+  GameObject& panel = MakePanel(scene, canvas, "ObjectivesPanel", {0, 0}, {30, 60}, {560, 420});
   MakeLabel(scene, panel, "ObjectivesTitle", "OBJECTIVES", {0.5f, 1}, {0, -35}, {500, 50}, 30);
   shared.directions = &MakeButton(scene, panel, "DirectionsButton", "DIRECTIONS", {0.04f, 0}, {0, 45}, {165, 60});
   Ref<GameObject> panelRef(&panel);
