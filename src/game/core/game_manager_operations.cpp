@@ -9,11 +9,11 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/adds_calling.h"
 #include "game/ads/bk_analytics.h"
-#include "game/ads/watch_ad_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/ui_manager.h"
+#include "game/zoo/zoo_ads.h"
 
 namespace game {
 
@@ -21,20 +21,6 @@ namespace {
 
 void CameraResetBack() {
   if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
-}
-
-void RestartForcedAdTimer() {
-  if (WatchAdController* timer = WatchAdController::Instance()) timer->ResetTimer();
-}
-
-// The hooks never fail outward: a missing facade or an error is one log line.
-template <class Fn>
-void Guarded(const char* failureLine, Fn&& call) {
-  try {
-    if (!call()) engine::Log::Info(failureLine);
-  } catch (...) {
-    engine::Log::Info(failureLine);
-  }
 }
 
 }  // namespace
@@ -72,24 +58,16 @@ void GameManager::ResetGame() {
 
 void GameManager::ShowAdds() {
   engine::Log::Info("GM Ads");
-  RestartForcedAdTimer();
+  ZooAds::RestartForcedAdTimer();
   engine::Log::Info("ShowingAdd");
-  Guarded("ShowAdds", [] {
-    AddsCalling* ads = AddsCalling::Instance();
-    if (ads) ads->ShowAds();
-    return ads != nullptr;
-  });
+  ZooAds::RequestInterstitial("ShowAdds");
 }
 
 void GameManager::RewardedAds() {
   engine::Log::Info("GM Adsrewarded");
-  RestartForcedAdTimer();
+  ZooAds::RestartForcedAdTimer();
   engine::Log::Info("ShowingRewardedVideo");
-  Guarded("RewardedAds", [] {
-    AddsCalling* ads = AddsCalling::Instance();
-    if (ads) ads->ShowRewardedAds();
-    return ads != nullptr;
-  });
+  ZooAds::RequestRewarded("RewardedAds");
 }
 
 void GameManager::RateUs() {
@@ -97,10 +75,12 @@ void GameManager::RateUs() {
 }
 
 void GameManager::GoogleAnalytic(const std::string& Msg) {
-  Guarded("Analytic Error", [&Msg] {
+  // Analytics never fail outward.
+  try {
     BKAnalytics::LogScreen(Msg);
-    return true;
-  });
+  } catch (...) {
+    engine::Log::Info("Analytic Error");
+  }
 }
 
 }  // namespace game
