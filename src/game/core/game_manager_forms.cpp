@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
@@ -16,11 +17,6 @@ namespace game {
 namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
-}
 
 // Boosting runs at one fixed speed whatever the board's own settings.
 constexpr float kBoostSpeed = 20;
@@ -47,7 +43,7 @@ void GameManager::SetHovering(bool state) {
 }
 
 void GameManager::SetBodyController(const ControllerList& controllers, int index) {
-  if (auto* controller = At(controllers, index); controller && Player)
+  if (auto* controller = engine::ElementAt(controllers, index); controller && Player)
     Player->SetController(*controller);
 }
 
@@ -56,7 +52,7 @@ void GameManager::SetBodyController(const ControllerList& controllers, int index
 void GameManager::ShowOnlyModel(const std::vector<Object>& models, int index, const char* form) {
   for (auto* list : {&PlayableCharacters, &DinoMeshes, &RidingAnimalsMeshes})
     for (auto& model : *list) SetActive(model, false);
-  const Object* model = At(models, index);
+  const Object* model = engine::ElementAt(models, index);
   if (!model || !*model) {
     engine::Log::Warning(std::string("GameManager: no ") + form + " " + std::to_string(index));
     return;
@@ -75,7 +71,7 @@ void GameManager::SwitchToOtherPlayer() {
   // Every character walks with the first speed record.
   if (!CharacterSpeed.empty()) ApplySpeeds(CharacterSpeed[0]);
   ShowOnlyModel(PlayableCharacters, index, "playable character");
-  if (const Object* model = At(PlayableCharacters, index); model && *model)
+  if (const Object* model = engine::ElementAt(PlayableCharacters, index); model && *model)
     (*model)->transform().SetLocalPosition({0, 0, 0});
   SetBodyController(PlayableCharControllers, index);
   if (Character_Controller) Character_Controller->ChangeGrounder(DefaultGrounder);
@@ -97,7 +93,7 @@ void GameManager::SwitchCharacter(const std::vector<SpeedParameters>& speeds,
   HoverboardButtonsCheck(index);
   SwitchToOtherPlayer();
   SetActive(HoverBoard, false);
-  if (const SpeedParameters* chosen = At(speeds, index)) {
+  if (const SpeedParameters* chosen = engine::ElementAt(speeds, index)) {
     ApplySpeeds(*chosen);
     ApplyGrounder(*chosen);
   } else {
@@ -113,7 +109,7 @@ void GameManager::SwitchToOtherPlayerWithIndex(int index) {
   HoverboardButtonsCheck(index);
   SwitchCharacter(CharacterSpeed, PlayableCharacters, PlayableCharControllers, index,
                   "playable character");
-  if (const Object* model = At(PlayableCharacters, index); model && *model)
+  if (const Object* model = engine::ElementAt(PlayableCharacters, index); model && *model)
     (*model)->transform().SetLocalPosition({0, 0, 0});
   if (CameraManager* cameras = Cameras()) {
     cameras->ChangeCamera(index);
@@ -166,7 +162,7 @@ void GameManager::SwitchToRidingAnimalWithIndex(int index) {
 void GameManager::ActivateHoverBoard(bool state) {
   int index = Store().GetInt(keys::kCharacter);
   CameraManager* cameras = Cameras();
-  const Object* model = At(PlayableCharacters, index);
+  const Object* model = engine::ElementAt(PlayableCharacters, index);
   if (state) {
     GoogleAnalytic("Using Hoverboard");
     if (cameras) cameras->CameraBlendModeEaseInOut(true);

@@ -1,6 +1,7 @@
 #include "game/enclosures/animal_adoption.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -25,11 +26,6 @@ void Show(const engine::Ref<engine::GameObject>& object, bool active) {
 template <class T>
 void ShowWidget(const engine::Ref<T>& widget, bool active) {
   if (widget) widget->gameObject().SetActive(active);
-}
-
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
 }
 
 void PlaceAt(engine::GameObject& object, const engine::Ref<engine::GameObject>& place) {
@@ -62,13 +58,13 @@ void AnimalDataManager::Initialize() {
 void AnimalDataManager::CheckAdoptionState(int index) {
   if (index < 0 || index >= static_cast<int>(Animals.size())) return;
   bool adopted = Animals[index]->GetAdoptedState();
-  if (auto* button = At(Adopt, index)) button->gameObject().SetActive(!adopted);
-  if (auto* marker = At(AnimalAdopted, index)) marker->gameObject().SetActive(adopted);
+  if (auto* button = engine::ObjectAt(Adopt, index)) button->gameObject().SetActive(!adopted);
+  if (auto* marker = engine::ObjectAt(AnimalAdopted, index)) marker->gameObject().SetActive(adopted);
 }
 
 void AnimalDataManager::UpdateAnimalprices() {
   for (int i = 0; i < static_cast<int>(Animals.size()); ++i)
-    if (auto* label = At(Price, i)) label->text = std::to_string(Animals[i]->AdoptionPriceVezozur);
+    if (auto* label = engine::ObjectAt(Price, i)) label->text = std::to_string(Animals[i]->AdoptionPriceVezozur);
 }
 
 void AnimalDataManager::AssignAdoptionButtonEvent() {
@@ -91,8 +87,8 @@ void AnimalDataManager::AssignAnimalPhoto() {
   int count = static_cast<int>(Animals.size());
   for (int i = 0; i < static_cast<int>(AnimalPic.size()) && i < count; ++i) {
     if (AnimalPic[i]) AnimalPic[i]->sprite = Animals[i]->Pic;
-    if (auto* adopted = At(AnimalPicAdopted, i)) adopted->sprite = Animals[i]->Pic;
-    if (auto* name = At(AnimalNames, i)) name->text = Animals[i]->Name;
+    if (auto* adopted = engine::ObjectAt(AnimalPicAdopted, i)) adopted->sprite = Animals[i]->Pic;
+    if (auto* name = engine::ObjectAt(AnimalNames, i)) name->text = Animals[i]->Name;
   }
 }
 

@@ -4,6 +4,7 @@
 
 
 #include "engine/anim/animator.h"
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/fx/particle_system.h"
 #include "engine/prefs/preference_store.h"
@@ -20,11 +21,6 @@ namespace game {
 namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
-}
 
 void ShowEffect(const HoverBoardsHandler::Effect& effect, bool active) {
   if (effect) effect->gameObject().SetActive(active);
@@ -66,14 +62,14 @@ void HoverBoardsHandler::ActivateCurrentHoverboard() { ShowHoverboard(_currentHo
 void HoverBoardsHandler::ActivateHoverboardCheck() { ShowHoverboard(_currentHoverboardIndex); }
 
 bool HoverBoardsHandler::Known(int index) const {
-  if (At(Hoverboards, index)) return true;
+  if (engine::ElementAt(Hoverboards, index)) return true;
   engine::Log::Warning("HoverBoardsHandler: no hoverboard " + std::to_string(index));
   return false;
 }
 
 void HoverBoardsHandler::ShowOnlyModel(int index) {
   for (const Object& model : Hoverboards) SetActive(model, false);
-  if (const Object* model = At(Hoverboards, index)) SetActive(*model, true);
+  if (const Object* model = engine::ElementAt(Hoverboards, index)) SetActive(*model, true);
 }
 
 void HoverBoardsHandler::ShowHoverboard(int index) {
@@ -81,7 +77,7 @@ void HoverBoardsHandler::ShowHoverboard(int index) {
   ShowOnlyModel(index);
   for (const Effect& effect : HoverboardParticlesNormal) ShowEffect(effect, false);
   for (const Effect& effect : HoverboardParticlesBoost) ShowEffect(effect, false);
-  if (const Effect* normal = At(HoverboardParticlesNormal, index)) ShowEffect(*normal, true);
+  if (const Effect* normal = engine::ElementAt(HoverboardParticlesNormal, index)) ShowEffect(*normal, true);
   Set_IK(index);
   Set_Anim(index);
   Store().SetInt(keys::kHoverboardIndex, index);
@@ -93,7 +89,7 @@ void HoverBoardsHandler::Set_IK(int index) {
 }
 
 void HoverBoardsHandler::Set_Anim(int index) {
-  const auto* controller = At(HoverboardPlayerControllers, index);
+  const auto* controller = engine::ElementAt(HoverboardPlayerControllers, index);
   if (controller && GM && GM->Player) GM->Player->SetController(*controller);
 }
 
@@ -114,7 +110,7 @@ void HoverBoardsHandler::SelectHoverboard(int index) {
     }
     ShowButton(BuyHoverboardButton, true);
     SetActive(PriceBox, true);
-    const int* price = At(HoverboardPrices, index);
+    const int* price = engine::ElementAt(HoverboardPrices, index);
     if (PriceText) PriceText->text = std::to_string(price ? *price : 0);
     return;
   }
@@ -125,7 +121,7 @@ void HoverBoardsHandler::SelectHoverboard(int index) {
 }
 
 void HoverBoardsHandler::BuyHoverboard(int index) {
-  const int* price = At(HoverboardPrices, index);
+  const int* price = engine::ElementAt(HoverboardPrices, index);
   // A board without a price is not for sale; buying it must not make it free.
   if (!Known(index) || !price) {
     engine::Log::Warning("HoverBoardsHandler: hoverboard " + std::to_string(index) +
@@ -150,9 +146,9 @@ void HoverBoardsHandler::BuyHoverboard(int index) {
 }
 
 void HoverBoardsHandler::SetBoostParticel(bool state) {
-  if (const Effect* normal = At(HoverboardParticlesNormal, _currentHoverboardIndex))
+  if (const Effect* normal = engine::ElementAt(HoverboardParticlesNormal, _currentHoverboardIndex))
     ShowEffect(*normal, !state);
-  if (const Effect* boost = At(HoverboardParticlesBoost, _currentHoverboardIndex))
+  if (const Effect* boost = engine::ElementAt(HoverboardParticlesBoost, _currentHoverboardIndex))
     ShowEffect(*boost, state);
 }
 
@@ -168,7 +164,7 @@ void HoverBoardSelection::OpenHoverBoardSelection() {
 }
 
 void HoverBoardSelection::SelectHoverboard(int index) {
-  if (!At(Hoverboards, index)) {
+  if (!engine::ElementAt(Hoverboards, index)) {
     engine::Log::Warning("HoverBoardSelection: no hoverboard " + std::to_string(index));
     return;
   }

@@ -1,6 +1,7 @@
 // The chapters of GameProgressManager: finding the current chapter at start,
 // starting its first incomplete checkpoint, pointing the map at it, and the
 // random quests that open once the first chapter is done.
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
@@ -13,11 +14,6 @@
 namespace game {
 
 namespace {
-
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-}
 
 // The first chapter of the ordinary zoo shows its own HUD and teleport entry.
 constexpr int kFirstChapterHudEntry = 9;
@@ -58,16 +54,16 @@ void GameProgressManager::FindCurrentChapter() {
 }
 
 void GameProgressManager::ShowAllChaptersComplete() {
-  Chapter* first = At(Chapters, 0);
+  Chapter* first = engine::ObjectAt(Chapters, 0);
   ObjectivesManager* objectives = first ? first->Objectives() : nullptr;
   if (!objectives) return;
   if (auto& panel = objectives->OnScreen_Obj_Ques; panel && panel->ObjectiveText)
     panel->ObjectiveText->text = kAllChaptersComplete;
   for (int k = 0; k < static_cast<int>(objectives->Objectives.size()); ++k) {
-    if (auto* line = At(objectives->Objectives_Text, k)) line->SetActive(false);
-    if (auto* box = At(objectives->Checkboxes, k)) box->SetActive(false);
+    if (auto* line = engine::ObjectAt(objectives->Objectives_Text, k)) line->SetActive(false);
+    if (auto* box = engine::ObjectAt(objectives->Checkboxes, k)) box->SetActive(false);
   }
-  if (auto* line = At(objectives->Objectives_Text, 0)) {
+  if (auto* line = engine::ObjectAt(objectives->Objectives_Text, 0)) {
     line->SetActive(true);
     if (line->transform().ChildCount() > 0)
       if (auto* label = line->transform().GetChild(0)->gameObject().GetComponent<engine::Text>())

@@ -2,6 +2,7 @@
 // a travel target, teleporting, the map tutorial and rides checks, showing and
 // hiding enclosures, spawning the adopted animals and forwarding to the
 // managers of the player and the scene.
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
@@ -24,11 +25,6 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-}
-
 constexpr int kTeleportMinimum = 100;
 
 }  // namespace
@@ -36,7 +32,7 @@ constexpr int kTeleportMinimum = 100;
 void GameProgressManager::ActivateMapButton(int index) {
   for (auto& button : MapButtons)
     if (button) button->gameObject().SetActive(false);
-  engine::Button* chosen = At(MapButtons, index);
+  engine::Button* chosen = engine::ObjectAt(MapButtons, index);
   if (chosen) chosen->gameObject().SetActive(true);
   PathActive(true);
   SetActive(PathSetPanel, true);
@@ -48,8 +44,8 @@ void GameProgressManager::ActivateMapButton(int index) {
 
 void GameProgressManager::ActivateHUD(int Index) {
   for (auto& hud : MapHUDs) SetActive(hud, false);
-  if (engine::GameObject* hud = At(MapHUDs, Index)) hud->SetActive(true);
-  engine::GameObject* position = At(TeleportPositions, Index);
+  if (engine::GameObject* hud = engine::ObjectAt(MapHUDs, Index)) hud->SetActive(true);
+  engine::GameObject* position = engine::ObjectAt(TeleportPositions, Index);
   SetTeleportTarget(position ? &position->transform() : nullptr);
 }
 
@@ -101,7 +97,7 @@ void GameProgressManager::DeactivateAllEnclosures() {
 
 void GameProgressManager::DeactivateAllEnclosures(int index) {
   DeactivateAllEnclosures();
-  if (auto* enclosure = At(AnimalEnlosureObjects, index)) enclosure->gameObject().SetActive(true);
+  if (auto* enclosure = engine::ObjectAt(AnimalEnlosureObjects, index)) enclosure->gameObject().SetActive(true);
 }
 
 void GameProgressManager::ActivateAllEnclosures() {

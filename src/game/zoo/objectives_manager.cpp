@@ -1,5 +1,6 @@
 #include "game/zoo/objectives_manager.h"
 
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tween_animation.h"
@@ -30,11 +31,6 @@ engine::GameObject* FirstChild(const engine::Ref<engine::GameObject>& object) {
 engine::Text* FirstChildText(const engine::Ref<engine::GameObject>& object) {
   engine::GameObject* child = FirstChild(object);
   return child ? child->GetComponent<engine::Text>() : nullptr;
-}
-
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
 }
 
 constexpr float kLateTextRefresh = 2;
@@ -73,7 +69,7 @@ engine::Routine ObjectivesManager::RefreshTextLater() {
 void ObjectivesManager::TryAutomaticCompletions() {
   GameProgressManager* zoo = GameProgressManager::Instance();
   if (!zoo) return;
-  const auto* slot = At(zoo->AnimalEnlosureObjects, enclosureNumber);
+  const auto* slot = engine::ElementAt(zoo->AnimalEnlosureObjects, enclosureNumber);
   if (!slot || !*slot) return;
   engine::Ref<AnimalEnlosureObjects> enclosure = *slot;
   if (enclosure->GetUnlockedState()) ObjectiveComplete(0);
@@ -88,7 +84,7 @@ void ObjectivesManager::CheckAllObjectives() {
     bool checked = IsObjectiveComplete(i);
     if (!checked) TryAutomaticCompletions();
     if (i < static_cast<int>(ObjectiveChecks.size())) ObjectiveChecks[i] = checked;
-    if (const auto* box = At(Checkboxes, i))
+    if (const auto* box = engine::ElementAt(Checkboxes, i))
       if (engine::GameObject* mark = FirstChild(*box)) mark->SetActive(checked);
   }
   for (int i = 0; i < static_cast<int>(Objectives.size()); ++i) {
@@ -105,14 +101,14 @@ void ObjectivesManager::CheckAllObjectives() {
 void ObjectivesManager::TextUpdate() {
   for (int k = 0; k < static_cast<int>(Objectives_Text.size()); ++k) {
     Show(Objectives_Text[k], false);
-    if (const auto* box = At(Checkboxes, k)) Show(*box, false);
+    if (const auto* box = engine::ElementAt(Checkboxes, k)) Show(*box, false);
     if (k < static_cast<int>(ObjectiveChecks.size())) ObjectiveChecks[k] = false;
   }
   for (int i = 0; i < static_cast<int>(Objectives.size()); ++i) {
-    const auto* line = At(Objectives_Text, i);
+    const auto* line = engine::ElementAt(Objectives_Text, i);
     if (!line) break;  // reported when the scene was built
     Show(*line, true);
-    if (const auto* box = At(Checkboxes, i)) Show(*box, true);
+    if (const auto* box = engine::ElementAt(Checkboxes, i)) Show(*box, true);
     if (engine::Text* label = FirstChildText(*line)) label->text = Objectives[i];
   }
   DirectionsButtonFunctionality();
@@ -125,7 +121,7 @@ void ObjectivesManager::ObjectiveComplete(int index) {
     CheckIfAllObjectivesDone();
     TextUpdate();
     ShowCompletePopup();
-    const std::string* text = At(Objectives, index);
+    const std::string* text = engine::ElementAt(Objectives, index);
     SendAnalytics(std::string(ZooTypeName(ZooType)) + " CH" + std::to_string(ChapterNumber) +
                   " Ob " + (text ? *text : std::to_string(index)) + "C");
   }
