@@ -1,5 +1,6 @@
 // The zoo start, currencies, ticket booths and their income, payments and the
 // chapter-complete reward of GameProgressManager.
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preference_store.h"
@@ -23,7 +24,8 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 int PriceAt(const std::vector<int>& prices, int index) {
-  return index >= 0 && index < static_cast<int>(prices.size()) ? prices[index] : 0;
+  const int* price = engine::ElementAt(prices, index);
+  return price ? *price : 0;
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ void GameProgressManager::Initialize() {
 
   SetText(TicketBoothCost, std::to_string(PriceAt(TicketBoothPrices, level)));
   for (auto& booth : TicketBooths) SetActive(booth, false);
-  if (level >= 0 && level < static_cast<int>(TicketBooths.size())) SetActive(TicketBooths[level], true);
+  if (const auto* booth = engine::ElementAt(TicketBooths, level)) SetActive(*booth, true);
   if (level > 2) SetActive(TicketBootStation, false);
   SetActive(WalkingPeople, level > 0);
   // The workers of level L are the ones its upgrade from L - 1 hired.
@@ -104,7 +106,7 @@ void GameProgressManager::ActivateWorkersForLevel(int upgradeFrom) {
   static const std::vector<int> kWorkers[] = {{0}, {1, 2}, {3, 4, 5, 6}};
   if (upgradeFrom < 0 || upgradeFrom > 2) return;
   for (int worker : kWorkers[upgradeFrom])
-    if (worker < static_cast<int>(TicketBoothWorkers.size())) SetActive(TicketBoothWorkers[worker], true);
+    if (const auto* hired = engine::ElementAt(TicketBoothWorkers, worker)) SetActive(*hired, true);
 }
 
 void GameProgressManager::Update() {

@@ -1,5 +1,6 @@
 // GameProgressManager's calls into the camera rig, the adoption data and the
 // ad facade.
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "game/enclosures/animal_adoption.h"
@@ -19,10 +20,8 @@ void GameProgressManager::CameraResetBehindPlayer() {
 void GameProgressManager::InitializeRandomTasks() {}
 
 void GameProgressManager::ShowChapterAnimalPicture() {
-  if (!AnimalImage || currentChapter < 0 || currentChapter >= static_cast<int>(Chapters.size()))
-    return;
-  Chapter* chapter = Chapters[static_cast<std::size_t>(currentChapter)].Get();
-  if (!chapter || !chapter->AnimalEnclosure || !chapter->AnimalEnclosure->AnimalsDataManager) return;
+  Chapter* chapter = engine::ObjectAt(Chapters, currentChapter);
+  if (!AnimalImage || !chapter || !chapter->AnimalEnclosure || !chapter->AnimalEnclosure->AnimalsDataManager) return;
   const auto& animals = chapter->AnimalEnclosure->AnimalsDataManager->Animals;
   if (!animals.empty() && animals.front()) AnimalImage->sprite = animals.front()->Pic;
 }
