@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/math/vector.h"
@@ -25,5 +26,11 @@ class Text : public Component {
   // Whether the label catches clicks (passing them to a button above it).
   bool raycastTarget = true;
 };
+
+// Sets a referenced label's text; an empty reference is skipped, since scene
+// data may leave optional labels unset.
+inline void SetText(const Ref<Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
 
 }  // namespace engine

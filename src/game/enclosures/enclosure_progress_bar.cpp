@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preference_store.h"
@@ -23,14 +24,6 @@ namespace {
 constexpr float kFull = 100;
 constexpr float kPollSeconds = 1;
 constexpr float kShowSeconds = 3;
-
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 // A percentage as players read it: "40", "12.5", "33.33333".
 std::string Number(float value) {
@@ -86,12 +79,12 @@ void EnclosureProgressBarHandler::Start() {
 void EnclosureProgressBarHandler::ClearDisplay() {
   if (progressSlider) progressSlider->SetValue(0);
   SetText(progressPercentageText, "progress 0%");
-  for (auto& mark : checkboxes) Show(mark, false);
+  for (auto& mark : checkboxes) engine::SetActive(mark, false);
 }
 
 void EnclosureProgressBarHandler::InitializeProgressBar(AnimalEnlosureObjects* enclosure_data) {
   ClearDisplay();
-  Show(progressBarUI, true);
+  engine::SetActive(progressBarUI, true);
   enclosureProgressData.enclosureData = enclosure_data;
   enclosureProgressData.CheckCurrentProgress();
   ShowProgressBar(true);
@@ -131,7 +124,7 @@ int EnclosureProgressBarHandler::RefreshCheckMarks() {
       checkboxes[i]->SetActive(milestones[i]);
       visible = checkboxes[i]->ActiveInHierarchy();
     }
-    if (i < static_cast<int>(checkboxesProgressPanel.size())) Show(checkboxesProgressPanel[i], visible);
+    if (const auto* mark = engine::ElementAt(checkboxesProgressPanel, i)) engine::SetActive(*mark, visible);
     encoding = (encoding + (visible ? 1 : 0)) * 10;
   }
   return encoding;
@@ -207,7 +200,7 @@ void EnclosureProgressBarHandler::InitializeProgressPanel() {
 void EnclosureProgressBarHandler::InitializeProgressSelected(int index) {
   if (index < 0 || index >= static_cast<int>(allEnclosureProgressData.size())) return;
   ClearDisplay();
-  Show(progressPanel_UI, true);
+  engine::SetActive(progressPanel_UI, true);
   enclosureProgressData.enclosureData = allEnclosureProgressData[index].enclosureData;
   enclosureProgressData.CheckCurrentProgress();
   ShowProgressBar(false);
@@ -241,7 +234,7 @@ void EnclosureProgressBarHandler::TeleportTo(int index) {
   zoo->ActivateHUD(index);
   zoo->TeleportPlayer();
   zoo->AddCash(-kTeleportFee);
-  Show(objAndQuestPanel, false);
+  engine::SetActive(objAndQuestPanel, false);
 }
 
 bool EnclosureProgressBarHandler::ValidateSceneData(engine::Scene& scene) const {

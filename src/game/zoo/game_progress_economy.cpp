@@ -19,10 +19,6 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 int PriceAt(const std::vector<int>& prices, int index) {
   const int* price = engine::ElementAt(prices, index);
   return price ? *price : 0;
