@@ -19,10 +19,6 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 template <class T>
 void ShowWidget(const engine::Ref<T>& widget, bool active) {
   if (widget) widget->gameObject().SetActive(active);
@@ -44,7 +40,7 @@ void AnimalData::SetAdoptedState(bool state) const {
   Store().SetInt(keys::AnimalAdopted(AnimalBreed, Name), state ? 1 : 0);
 }
 
-void AnimalDataManager::OnDisable() { Show(AnimalAdoptionPanel, false); }
+void AnimalDataManager::OnDisable() { engine::SetActive(AnimalAdoptionPanel, false); }
 
 void AnimalDataManager::Initialize() {
   gameObject().SetActive(true);
@@ -52,7 +48,7 @@ void AnimalDataManager::Initialize() {
   AssignAdoptionButtonEvent();
   UpdateAnimalprices();
   AssignAnimalPhoto();
-  Show(AnimalAdoptionPanel, true);
+  engine::SetActive(AnimalAdoptionPanel, true);
 }
 
 void AnimalDataManager::CheckAdoptionState(int index) {
@@ -99,8 +95,8 @@ void AnimalDataManager::AdoptAnimal(int index) {
   if (Store().GetInt(keys::kVezozur) < animal.AdoptionPriceVezozur) {
     if (auto* zoo = GameProgressManager::Instance()) zoo->ActivateLoweconomyPanel(0);
   } else {
-    Show(AnimalAdoptionPanel, false);
-    Show(DeliveryBox, true);
+    engine::SetActive(AnimalAdoptionPanel, false);
+    engine::SetActive(DeliveryBox, true);
     StartDecay();
     PlayCrate("BoxIdle", 0);
   }
@@ -110,7 +106,7 @@ void AnimalDataManager::AdoptAnimal(int index) {
 
 void AnimalDataManager::Deactiivate() {
   gameObject().SetActive(false);
-  Show(AnimalAdoptionPanel, false);
+  engine::SetActive(AnimalAdoptionPanel, false);
 }
 
 void AnimalDataManager::CheckIfFirstAdoption() {

@@ -18,10 +18,6 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 template <class T>
 void ShowWidget(const engine::Ref<T>& widget, bool active) {
   if (widget) widget->gameObject().SetActive(active);
@@ -57,7 +53,7 @@ void AnimalDataManager::StartBoxTapGame() {
   StartDecay();
   PlayCrate("BoxIdle", 0);
   SetFocus(true);
-  Show(HUD, false);
+  engine::SetActive(HUD, false);
   if (AdoptionCompleteContinueButton) {
     AdoptionCompleteContinueButton->onClick.RemoveAllListeners();
     AdoptionCompleteContinueButton->onClick.AddListener([self = engine::Ref<AnimalDataManager>(this)] {
@@ -100,14 +96,14 @@ void AnimalDataManager::TapSliderControl() {
 void AnimalDataManager::OpenBox() {
   BoxOpenAmount = 0;
   SetSlider(0);
-  Show(BoxTapCam, false);
+  engine::SetActive(BoxTapCam, false);
   PlayCrate("CrateOpen", 0.5f);
-  Show(AnimalIntroCam, true);
+  engine::SetActive(AnimalIntroCam, true);
   ShowWidget(TapBoxButton, false);
   ShowWidget(TapFillSlider, false);
   const AnimalData& animal = *Animals[SelectedAnimalIndex];
   if (auto* zoo = GameProgressManager::Instance()) {
-    Show(zoo->AdoptionCompletePanel, true);
+    engine::SetActive(zoo->AdoptionCompletePanel, true);
     zoo->AddGems(-animal.AdoptionPriceVezozur);
   }
   animal.SetAdoptedState(true);
@@ -121,13 +117,14 @@ void AnimalDataManager::OpenBox() {
 
 engine::Routine AnimalDataManager::HideDeliveryBoxLater() {
   co_await engine::WaitForSeconds{2};
-  Show(DeliveryBox, false);
+  engine::SetActive(DeliveryBox, false);
 }
 
 void AnimalDataManager::AdoptionComplete() {
-  Show(AnimalIntroCam, false);
-  if (auto* zoo = GameProgressManager::Instance()) Show(zoo->AdoptionCompletePanel, false);
-  Show(HUD, true);
+  engine::SetActive(AnimalIntroCam, false);
+  if (auto* zoo = GameProgressManager::Instance())
+    engine::SetActive(zoo->AdoptionCompletePanel, false);
+  engine::SetActive(HUD, true);
   SetFocus(false);
   ResetAnimalPosition();
   auto& store = engine::PreferenceStore::Current();

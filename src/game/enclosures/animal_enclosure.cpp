@@ -14,10 +14,6 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 const std::string kNoName;
 
 }  // namespace
@@ -32,31 +28,31 @@ bool AnimalEnlosureObjects::AnyAnimalAdopted() const {
 
 void AnimalEnlosureObjects::CheckStations() {
   if (!GetUnlockedState()) {
-    Show(EnclosureLock, true);
+    engine::SetActive(EnclosureLock, true);
     for (auto* hidden : {&AnimalAdoptionStation, &FeedingStation, &AnimalControlStation,
                          &AnimalFeedingStaionLock, &AnimalControlLock, &PeoPle})
-      Show(*hidden, false);
+      engine::SetActive(*hidden, false);
     return;
   }
-  Show(EnclosureLock, false);
-  Show(AnimalAdoptionStation, true);
+  engine::SetActive(EnclosureLock, false);
+  engine::SetActive(AnimalAdoptionStation, true);
   if (AnyAnimalAdopted()) {
-    Show(AnimalFeedingStaionLock, true);
-    Show(AnimalControlStation, true);
-    Show(FeedingStation, false);
-    Show(PeoPle, true);
-    Show(EnclosureCleaningStation, true);
+    engine::SetActive(AnimalFeedingStaionLock, true);
+    engine::SetActive(AnimalControlStation, true);
+    engine::SetActive(FeedingStation, false);
+    engine::SetActive(PeoPle, true);
+    engine::SetActive(EnclosureCleaningStation, true);
   } else {
-    Show(AnimalFeedingStaionLock, false);
-    Show(AnimalControlStation, false);
+    engine::SetActive(AnimalFeedingStaionLock, false);
+    engine::SetActive(AnimalControlStation, false);
   }
   if (GetFeeedingStationState()) {
-    Show(FeedingStation, true);
-    Show(AnimalFeedingStaionLock, false);
+    engine::SetActive(FeedingStation, true);
+    engine::SetActive(AnimalFeedingStaionLock, false);
   }
   if (Store().GetInt(keys::AnimalControlUnlocked(AnimalName())) == 1) {
-    Show(AnimalControlStation, true);
-    Show(AnimalControlLock, false);
+    engine::SetActive(AnimalControlStation, true);
+    engine::SetActive(AnimalControlLock, false);
   }
 }
 
@@ -70,7 +66,7 @@ void AnimalEnlosureObjects::BuyEnclosure() {
   GameProgressManager* zoo = GameProgressManager::Instance();
   if (GetUnlockedState()) {
     LogUnlock();
-    if (zoo) Show(zoo->BuyEnclosurePanel, false);
+    if (zoo) engine::SetActive(zoo->BuyEnclosurePanel, false);
     return;
   }
   if (Store().GetInt(keys::kDuzivari) < EnclosurePrice) {
@@ -80,8 +76,8 @@ void AnimalEnlosureObjects::BuyEnclosure() {
   LogUnlock();
   if (zoo) zoo->AddCash(-EnclosurePrice);
   Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 1);
-  Show(EnclosureLock, false);
-  if (zoo) Show(zoo->BuyEnclosurePanel, false);
+  engine::SetActive(EnclosureLock, false);
+  if (zoo) engine::SetActive(zoo->BuyEnclosurePanel, false);
   CheckStations();
   if (EnclosureChapterObjective) EnclosureChapterObjective->ObjectiveComplete(0);
   if (GiveVezozurUnLock && zoo) zoo->RewardVezozur(EnclosureUnlockGemsReward);
@@ -91,7 +87,7 @@ void AnimalEnlosureObjects::BuyEnclosure() {
 void AnimalEnlosureObjects::UnlockEnclosure() {
   LogUnlock();
   Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 1);
-  Show(EnclosureLock, false);
+  engine::SetActive(EnclosureLock, false);
   CheckStations();
   ON_EnclosureUnLock.Invoke();
   if (AnimalsDataManager) AnimalsDataManager->CheckIfFirstAdoption();
@@ -99,14 +95,14 @@ void AnimalEnlosureObjects::UnlockEnclosure() {
 
 void AnimalEnlosureObjects::UnlockFeedingStation() {
   Store().SetInt(keys::FeedingStationUnlocked(AnimalName()), 1);
-  Show(FeedingStation, true);
-  Show(AnimalFeedingStaionLock, false);
+  engine::SetActive(FeedingStation, true);
+  engine::SetActive(AnimalFeedingStaionLock, false);
 }
 
 void AnimalEnlosureObjects::UnlockAnimalControlStation() {
   Store().SetInt(keys::AnimalControlUnlocked(AnimalName()), 1);
-  Show(AnimalControlStation, true);
-  Show(AnimalControlLock, false);
+  engine::SetActive(AnimalControlStation, true);
+  engine::SetActive(AnimalControlLock, false);
 }
 
 void AnimalEnlosureObjects::ResetStats() {

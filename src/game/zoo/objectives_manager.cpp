@@ -19,10 +19,6 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 engine::GameObject* FirstChild(const engine::Ref<engine::GameObject>& object) {
   if (!object || object->transform().ChildCount() == 0) return nullptr;
   return &object->transform().GetChild(0)->gameObject();
@@ -91,7 +87,7 @@ void ObjectivesManager::CheckAllObjectives() {
     if (IsObjectiveComplete(i)) continue;
     if (OnScreen_Obj_Ques) {
       if (OnScreen_Obj_Ques->ObjectiveText) OnScreen_Obj_Ques->ObjectiveText->text = Objectives[i];
-      Show(OnScreen_Obj_Ques->ObjectiveCheckbox, false);
+      engine::SetActive(OnScreen_Obj_Ques->ObjectiveCheckbox, false);
     }
     break;
   }
@@ -100,15 +96,15 @@ void ObjectivesManager::CheckAllObjectives() {
 
 void ObjectivesManager::TextUpdate() {
   for (int k = 0; k < static_cast<int>(Objectives_Text.size()); ++k) {
-    Show(Objectives_Text[k], false);
-    if (const auto* box = engine::ElementAt(Checkboxes, k)) Show(*box, false);
+    engine::SetActive(Objectives_Text[k], false);
+    if (const auto* box = engine::ElementAt(Checkboxes, k)) engine::SetActive(*box, false);
     if (k < static_cast<int>(ObjectiveChecks.size())) ObjectiveChecks[k] = false;
   }
   for (int i = 0; i < static_cast<int>(Objectives.size()); ++i) {
     const auto* line = engine::ElementAt(Objectives_Text, i);
     if (!line) break;  // reported when the scene was built
-    Show(*line, true);
-    if (const auto* box = engine::ElementAt(Checkboxes, i)) Show(*box, true);
+    engine::SetActive(*line, true);
+    if (const auto* box = engine::ElementAt(Checkboxes, i)) engine::SetActive(*box, true);
     if (engine::Text* label = FirstChildText(*line)) label->text = Objectives[i];
   }
   DirectionsButtonFunctionality();
@@ -157,7 +153,8 @@ void ObjectivesManager::DirectionsButtonFunctionality() {
   DirectionsButton->onClick.AddListener([self = engine::Ref<ObjectivesManager>(this)] {
     if (!self) return;
     self->PointPathAtEnclosure();
-    if (auto* zoo = GameProgressManager::Instance()) Show(zoo->ObjectiveCompletePanel, false);
+    if (auto* zoo = GameProgressManager::Instance())
+      engine::SetActive(zoo->ObjectiveCompletePanel, false);
   });
 }
 
