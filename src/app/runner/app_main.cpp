@@ -47,6 +47,7 @@ class Run {
   int Execute();
 
  private:
+  bool OpenStore();
   bool SetUpWorld();
   bool LoadScript();
   bool OpenView();
@@ -61,6 +62,21 @@ class Run {
   std::unique_ptr<ScriptPlayer> script_;
   std::unique_ptr<FrameView> view_;
 };
+
+// A run that could not keep its progress does not start, unless asked to.
+bool Run::OpenStore() {
+  engine::PreferenceStore& store = engine::PreferenceStore::Current();
+  if (options_.noSave) {
+    engine::PreferenceStore::DetachToMemory();
+    err_ << "zookeeper: --no-save: this run keeps no progress\n";
+    return true;
+  }
+  if (store.IsPersistent()) return true;
+  // The store has logged why, with its path.
+  err_ << "zookeeper: the game does not start, since it could not keep your progress; free "
+          "some space or fix the folder, or play without saving: zookeeper --no-save\n";
+  return false;
+}
 
 bool Run::SetUpWorld() {
   engine::InstallPreferenceFrameCommit(world_);
@@ -105,7 +121,7 @@ bool Run::OpenView() {
 
 int Run::Execute() {
   if (!SetUpWorld() || !LoadScript()) return kUsageError;
-  if (!OpenView()) return kRunError;
+  if (!OpenStore() || !OpenView()) return kRunError;
   if (options_.headless) InstallStopSignals();
   FrameLoop loop(
       world_, {static_cast<float>(options_.size.width), static_cast<float>(options_.size.height)});
@@ -149,7 +165,7 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
     out_ << "zookeeper: the scene ended the run with exit code " << world_.ExitCode() << "\n";
     if (code == 0) code = world_.ExitCode();
   }
-  if (!engine::PreferenceStore::Current().Save()) {
+  if (!options_.noSave && !engine::PreferenceStore::Current().Save()) {
     err_ << "zookeeper: the preferences could not be saved to "
          << engine::PreferenceStore::Current().Path().string() << "\n";
     code = kRunError;
@@ -170,7 +186,7 @@ int AppMain(const std::vector<std::string>& args, const AppEnvironment& env) {
     *env.out << UsageText();
     return 0;
   }
-  if (options.prefsCommand) return engine::RunPrefsCommand(options.prefsArgs, *env.out, *env.err);
+  if (options.prefsCommand) return engine::RunPrefsCommand(options.prefsArgs, *env.out, *env.err, env.keyTypes);
   Run run(options, env);
   return run.Execute();
 }

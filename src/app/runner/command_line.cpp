@@ -134,8 +134,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
       return result;
     }
-    if (arg == "--headless" || arg == "--digest") {
-      (arg == "--headless" ? o.headless : o.digest) = true;
+    if (arg == "--headless" || arg == "--digest" || arg == "--no-save") {
+      (arg == "--headless" ? o.headless : arg == "--digest" ? o.digest : o.noSave) = true;
       continue;
     }
     auto flag = ValueFlags().find(arg);
@@ -170,6 +170,7 @@ std::string UsageText() {
          "  --shadows MODE      on, off, or auto (default: off on software OpenGL)\n"
          "  --bench-frames N    run N frames as fast as possible and report frame times\n"
          "  --digest            print a digest of the state left (preferences, objects)\n"
+         "  --no-save           play even when progress cannot be kept, and keep none\n"
          "\n"
          "Without a display, play headless or under Xvfb:\n"
          "  xvfb-run -s \"-screen 0 1280x720x24\" zookeeper --frames 600 --screenshot zoo.png\n";

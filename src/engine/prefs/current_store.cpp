@@ -1,6 +1,5 @@
 #include <mutex>
 
-#include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 
 namespace engine {
@@ -28,9 +27,7 @@ PreferenceStore& Replace(std::unique_ptr<PreferenceStore> (*open)(const std::fil
 }
 
 std::unique_ptr<PreferenceStore> OpenFile(const std::filesystem::path& path) {
-  if (!path.empty()) return std::make_unique<PreferenceStore>(path);
-  Log::Error("prefs: no home folder to keep preferences in; keeping them in memory for this run");
-  return std::make_unique<PreferenceStore>();
+  return std::make_unique<PreferenceStore>(path);
 }
 
 std::unique_ptr<PreferenceStore> OpenMemory(const std::filesystem::path&) {
@@ -53,6 +50,15 @@ PreferenceStore& PreferenceStore::OpenAt(const std::filesystem::path& path) {
 }
 
 PreferenceStore& PreferenceStore::OpenInMemory() { return Replace(OpenMemory, {}); }
+
+PreferenceStore& PreferenceStore::DetachToMemory() {
+  CurrentSlot& slot = Slot();
+  std::lock_guard lock(slot.mutex);
+  if (slot.store == nullptr) slot.store = OpenFile(DefaultPath());
+  std::unique_ptr<PreferenceStore> copy = slot.store->CopyInMemory();
+  slot.store = std::move(copy);
+  return *slot.store;
+}
 
 void PreferenceStore::Reset() {
   CurrentSlot& slot = Slot();

@@ -20,6 +20,7 @@ struct PreferenceStore::Impl {
   PreferenceMap values;
   PendingChanges pending;
   bool commitFailing = false;
+  std::string openError;
 
   template <typename T>
   const T* Find(std::string_view key) const {
@@ -68,7 +69,12 @@ struct PreferenceStore::Impl {
 PreferenceStore::PreferenceStore() : impl_(std::make_unique<Impl>()) {}
 
 PreferenceStore::PreferenceStore(const fs::path& path) : PreferenceStore() {
-  impl_->database = StoreDatabase::Open(path, impl_->values);
+  if (path.empty()) {
+    impl_->openError = "prefs: no folder to keep progress in (neither XDG_DATA_HOME nor HOME is usable)";
+    Log::Error(impl_->openError);
+    return;
+  }
+  impl_->database = StoreDatabase::Open(path, impl_->values, impl_->openError);
   if (impl_->database != nullptr) impl_->path = path;
 }
 
@@ -181,5 +187,18 @@ bool PreferenceStore::IsPersistent() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->database != nullptr;
 }
+
+std::string PreferenceStore::OpenError() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->openError;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::CopyInMemory() const {
+  auto copy = std::make_unique<PreferenceStore>();
+  std::lock_guard lock(impl_->mutex);
+  copy->impl_->values = impl_->values;
+  return copy;
+}
+
 
 }  // namespace engine

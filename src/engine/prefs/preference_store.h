@@ -25,8 +25,9 @@ class PreferenceStore {
  public:
   // A store that lives only in memory (nothing is written anywhere).
   PreferenceStore();
-  // A store backed by the SQLite file at `path`; an unusable file is moved
-  // aside and replaced, and if even that fails the store works in memory.
+  // A store backed by the SQLite file at `path`; a damaged file is moved
+  // aside and replaced. When the file cannot be used the store works in
+  // memory and OpenError() says why; the file is not touched.
   explicit PreferenceStore(const std::filesystem::path& path);
   ~PreferenceStore();  // commits what is pending
   PreferenceStore(const PreferenceStore&) = delete;
@@ -37,6 +38,9 @@ class PreferenceStore {
   // Replace the process-wide store (the previous one commits and closes).
   static PreferenceStore& OpenAt(const std::filesystem::path& path);
   static PreferenceStore& OpenInMemory();
+  // Keep playing on what the current store holds, in memory only: nothing
+  // is written to its file from now on.
+  static PreferenceStore& DetachToMemory();
   // Close the process-wide store; the next Current() opens it again.
   static void Reset();
   // $XDG_DATA_HOME/zookeeper/prefs.sqlite, or ~/.local/share/zookeeper/...;
@@ -68,6 +72,11 @@ class PreferenceStore {
   // Where the store lives; empty when it is held only in memory.
   std::filesystem::path Path() const;
   bool IsPersistent() const;
+  // Why a store asked to live in a file lives only in memory (one line with
+  // the path); empty for a working file or a store made in memory on purpose.
+  std::string OpenError() const;
+  // A store in memory holding the same values (nothing pending).
+  std::unique_ptr<PreferenceStore> CopyInMemory() const;
 
  private:
   struct Impl;

@@ -68,10 +68,6 @@ std::optional<T> ParseNumber(const std::string& text) {
 }
 
 int Save(PreferenceStore& store, std::ostream& err) {
-  if (!store.IsPersistent()) {
-    err << "prefs: the store could not be opened (see the log); nothing was saved\n";
-    return 1;
-  }
   if (!store.Save()) {
     err << "prefs: writing the store failed (see the log)\n";
     return 1;
@@ -95,10 +91,37 @@ int Get(PreferenceStore& store, const std::string& key, std::ostream& out, std::
   return 1;
 }
 
-int Set(PreferenceStore& store, std::span<const std::string> words, std::ostream& err) {
+std::optional<PreferenceType> StoredType(const PreferenceStore& store, const std::string& key) {
+  for (const PreferenceEntry& entry : store.Entries())
+    if (entry.key == key) return entry.type;
+  return std::nullopt;
+}
+
+// The type the key must keep: what the catalogue says, else what it holds.
+std::optional<PreferenceType> RequiredType(const PreferenceStore& store, const std::string& key,
+                                          const KeyTypeLookup& catalogue) {
+  if (catalogue)
+    if (std::optional<PreferenceType> type = catalogue(key)) return type;
+  return StoredType(store, key);
+}
+
+int Set(PreferenceStore& store, std::span<const std::string> words, std::ostream& err,
+        const KeyTypeLookup& catalogue) {
   const std::string& key = words[0];
   const std::string& type = words[1];
   const std::string& text = words[2];
+  if (key.empty()) {
+    err << "prefs: the key is empty\n";
+    return 2;
+  }
+  if (type == "int" || type == "float" || type == "string") {
+    std::optional<PreferenceType> required = RequiredType(store, key, catalogue);
+    if (required && type != TypeName(*required)) {
+      err << "prefs: " << Quoted(key) << " holds a" << (*required == PreferenceType::Int ? "n " : " ")
+          << TypeName(*required) << ", not a " << type << "\n";
+      return 2;
+    }
+  }
   if (type == "string") {
     store.SetString(key, text);
   } else if (type == "int") {
@@ -133,21 +156,31 @@ int Reset(PreferenceStore& store, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunPrefsCommand(const std::vector<std::string>& args, PreferenceStore& store, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const KeyTypeLookup& catalogue) {
   std::span<const std::string> words(args);
   if (!words.empty() && words[0] == "prefs") words = words.subspan(1);
   const std::string command = words.empty() ? "" : words[0];
   const size_t operands = words.empty() ? 0 : words.size() - 1;
-  if (command == "list" && operands == 0) return List(store, out);
-  if (command == "get" && operands == 1) return Get(store, words[1], out, err);
-  if (command == "set" && operands == 3) return Set(store, words.subspan(1), err);
-  if (command == "reset" && operands == 0) return Reset(store, out, err);
-  err << kUsage;
-  return 2;
+  const bool known = (command == "list" && operands == 0) || (command == "get" && operands == 1) ||
+                     (command == "set" && operands == 3) || (command == "reset" && operands == 0);
+  if (!known) {
+    err << kUsage;
+    return 2;
+  }
+  // An unreadable store must not look like an empty one.
+  if (!store.IsPersistent()) {
+    err << "prefs: the store cannot be used (logged above); nothing was read or changed\n";
+    return 1;
+  }
+  if (command == "list") return List(store, out);
+  if (command == "get") return Get(store, words[1], out, err);
+  if (command == "set") return Set(store, words.subspan(1), err, catalogue);
+  return Reset(store, out, err);
 }
 
-int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return RunPrefsCommand(args, PreferenceStore::Current(), out, err);
+int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const KeyTypeLookup& catalogue) {
+  return RunPrefsCommand(args, PreferenceStore::Current(), out, err, catalogue);
 }
 
 }  // namespace engine

@@ -17,11 +17,11 @@ namespace engine {
 class StoreDatabase {
  public:
   // Opens or creates the store at `path` and loads its rows into `values`.
-  // A file that is not a valid store is moved aside and replaced. Returns
-  // null (after one log line) when no file can be used: the caller then
-  // keeps its values in memory.
+  // A file SQLite finds damaged is moved aside and replaced. Returns null,
+  // with `error` set to one line naming the path and the cause (also
+  // logged), when the store cannot be used; such a file is left untouched.
   static std::unique_ptr<StoreDatabase> Open(const std::filesystem::path& path,
-                                             PreferenceMap& values);
+                                             PreferenceMap& values, std::string& error);
   ~StoreDatabase();
   StoreDatabase(const StoreDatabase&) = delete;
   StoreDatabase& operator=(const StoreDatabase&) = delete;

@@ -3,10 +3,13 @@
 #include "engine/prefs/store_database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -44,23 +47,20 @@ struct Problem {
   std::string message;
 };
 
-// Busy, locked, out of memory or disk full say nothing about the file
-// itself; such a file is left where it is.
-bool IsTransient(int code) {
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-      return true;
-    default:
-      return false;
-  }
+// Only a file SQLite itself calls not a database, or corrupt, is moved
+// aside. Every other failure (no space, no descriptors, a read-only place,
+// a name too long, another program's or a newer version's store) says
+// nothing against the file, which is left exactly as it is.
+bool SaysTheFileIsBad(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// SQLite's own words plus the system's, which say what "disk I/O error" was.
 Problem SqliteProblem(sqlite3* db, int code) {
   std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  if (const int system = db != nullptr ? sqlite3_system_errno(db) : 0; system != 0)
+    message += std::string(": ") + std::strerror(system);
   return {code, message};
 }
 
@@ -132,7 +132,7 @@ std::optional<Problem> EnsureSchema(sqlite3* db) {
     return problem;
   }
   if (applicationId != kApplicationId || version != kSchemaVersion || columns != "key,type,value,") {
-    return Problem{SQLITE_NOTADB, "wrong schema (application id " + std::to_string(applicationId) +
+    return Problem{SQLITE_MISMATCH, "not this game's store or from a newer version (application id " + std::to_string(applicationId) +
                                       ", version " + std::to_string(version) + ", columns '" +
                                       columns + "')"};
   }
@@ -192,6 +192,27 @@ std::optional<Problem> LoadRows(sqlite3* db, const fs::path& path, PreferenceMap
   return problem;
 }
 
+// A second opinion before anything is moved: a read-only connection's own
+// integrity check must fail too, so that a fault of the first connection
+// (descriptors running out, say) never costs the player the file.
+bool IntegrityCheckFails(const fs::path& path) {
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  bool fails = false;
+  if (code == SQLITE_OK) {
+    sqlite3_extended_result_codes(db, 1);
+    std::string first;
+    std::optional<Problem> problem = Query(db, "PRAGMA integrity_check(1)", [&](sqlite3_stmt* row) {
+      if (first.empty()) first = ColumnText(row, 0);
+    });
+    fails = problem ? SaysTheFileIsBad(problem->code) : first != "ok";
+  } else {
+    fails = SaysTheFileIsBad(code);
+  }
+  sqlite3_close(db);
+  return fails;
+}
+
 struct Attempt {
   sqlite3* db = nullptr;
   std::optional<Problem> problem;
@@ -239,38 +260,43 @@ std::optional<Problem> CreateFolder(const fs::path& path) {
 
 }  // namespace
 
-std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& path, PreferenceMap& values) {
+std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& path, PreferenceMap& values,
+                                                   std::string& error) {
   const std::string where = "prefs: store '" + path.string() + "' ";
-  const std::string inMemory = "; keeping preferences in memory for this run";
   if (auto problem = CreateFolder(path)) {
-    Log::Error(where + "cannot be opened (" + problem->message + ")" + inMemory);
+    error = where + "cannot be opened (" + problem->message + ")";
+    Log::Error(error);
     return nullptr;
   }
   Attempt first = TryOpen(path, values);
   if (!first.problem) {
     return std::unique_ptr<StoreDatabase>(new StoreDatabase(first.db));
   }
-  const std::string reason = first.problem->message;
-  if (IsTransient(first.problem->code)) {
-    Log::Error(where + "cannot be used now (" + reason + ")" + inMemory);
+  std::string reason = first.problem->message;
+  if (::access(path.parent_path().c_str(), W_OK) != 0)
+    reason += "; its folder cannot be written (" + std::string(std::strerror(errno)) + ")";
+  if (!SaysTheFileIsBad(first.problem->code) || !IntegrityCheckFails(path)) {
+    error = where + "cannot be used (" + reason + "); the file was left untouched";
+    Log::Error(error);
     return nullptr;
   }
   std::string moveError;
   std::optional<fs::path> aside = MoveStoreAside(path, moveError);
   if (!aside) {
-    Log::Error(where + "is unusable (" + reason + ") and could not be moved aside (" + moveError +
-             ")" + inMemory);
+    error = where + "is damaged (" + reason + ") and could not be moved aside (" + moveError + ")";
+    Log::Error(error);
     return nullptr;
   }
   const std::string moved =
       *aside == path ? "; there was no file to move aside" : "; moved it to '" + aside->string() + "'";
   Attempt fresh = TryOpen(path, values);
   if (fresh.problem) {
-    Log::Error(where + "is unusable (" + reason + ")" + moved + " but a fresh store failed too (" +
-             fresh.problem->message + ")" + inMemory);
+    error = where + "is damaged (" + reason + ")" + moved + " but a fresh store failed too (" +
+            fresh.problem->message + ")";
+    Log::Error(error);
     return nullptr;
   }
-  Log::Error(where + "is unusable (" + reason + ")" + moved + " and started a fresh store");
+  Log::Error(where + "is damaged (" + reason + ")" + moved + " and started a fresh store");
   return std::unique_ptr<StoreDatabase>(new StoreDatabase(fresh.db));
 }
 

@@ -1,6 +1,7 @@
 // The `prefs` shell command on a store of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/prefs/preference_store.h"
@@ -16,9 +17,10 @@ class PrefsCommand : public ::testing::Test {
     out_.str("");
     err_.str("");
     PreferenceStore store(folder_.Store());
-    return RunPrefsCommand(args, store, out_, err_);
+    return RunPrefsCommand(args, store, out_, err_, catalogue_);
   }
   testing::TempFolder folder_;
+  KeyTypeLookup catalogue_;
   std::ostringstream out_, err_;
 };
 
@@ -78,6 +80,38 @@ INSTANTIATE_TEST_SUITE_P(Values, PrefsCommandBadValue,
                                            BadSet{"int", "1.5"}, BadSet{"float", "nan"},
                                            BadSet{"float", "inf"}, BadSet{"float", "1.5.2"},
                                            BadSet{"float", "1e99"}, BadSet{"bool", "1"}));
+
+// A value the game would read as missing (and then overwrite) is refused.
+TEST_F(PrefsCommand, SetKeepsTheTypeTheCatalogueOrTheStoreGivesAKey) {
+  catalogue_ = [](std::string_view key) -> std::optional<PreferenceType> {
+    if (key == "Duzivari") return PreferenceType::Int;
+    return std::nullopt;
+  };
+  EXPECT_EQ(Run({"set", "Duzivari", "string", "5000"}), 2);
+  EXPECT_NE(err_.str().find("holds an int, not a string"), std::string::npos) << err_.str();
+  EXPECT_FALSE(PreferenceStore(folder_.Store()).HasKey("Duzivari"));
+  EXPECT_EQ(Run({"set", "Duzivari", "int", "5000"}), 0);
+
+  EXPECT_EQ(Run({"set", "Unlisted", "float", "0.5"}), 0);
+  EXPECT_EQ(Run({"set", "Unlisted", "int", "1"}), 2) << "a stored key keeps its type";
+  EXPECT_EQ(PreferenceStore(folder_.Store()).GetFloat("Unlisted"), 0.5f);
+
+  EXPECT_EQ(Run({"set", "", "int", "1"}), 2);
+  EXPECT_NE(err_.str().find("empty"), std::string::npos);
+  EXPECT_FALSE(PreferenceStore(folder_.Store()).HasKey(""));
+}
+
+// An unreadable store must not look like an empty one.
+TEST_F(PrefsCommand, AStoreThatCannotBeOpenedFailsEveryCommand) {
+  std::filesystem::create_directory(folder_.Store());
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"list"}, {"get", "Duzivari"}, {"set", "Duzivari", "int", "1"}, {"reset"}}) {
+    EXPECT_EQ(Run(args), 1) << args[0];
+    EXPECT_EQ(out_.str(), "") << args[0];
+    EXPECT_NE(err_.str().find("cannot be used"), std::string::npos) << err_.str();
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.Store()));
+}
 
 TEST_F(PrefsCommand, ResetDeletesEveryKey) {
   Run({"set", "a", "int", "1"});

@@ -1,5 +1,6 @@
-// An unusable store file is logged, moved aside intact and replaced; when no
-// file can be used at all the store keeps working in memory.
+// A damaged store file is logged, moved aside intact and replaced; a file that
+// is sound but cannot be used (not ours, from a newer version, in the way) is
+// left untouched, and the store says why it only works in memory.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -85,18 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"GarbageBytes",
                 [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a') + "not sqlite"); }},
         BadFile{"TextFile", [](const fs::path& p) { WriteFile(p, "Duzivari=100\n"); }},
-        BadFile{"FolderInTheWay", [](const fs::path& p) { fs::create_directory(p); }},
-        BadFile{"AnotherProgramsDatabase",
-                [](const fs::path& p) { Exec(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
-        BadFile{"SameTableWithoutOurMark",
-                [](const fs::path& p) {
-                  Exec(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INT, value)");
-                }},
-        BadFile{"NewerSchemaVersion",
-                [](const fs::path& p) {
-                  WriteValidStore(p);
-                  Exec(p, "PRAGMA user_version = 2");
-                }},
         BadFile{"DamagedPages",
                 [](const fs::path& p) {
                   WriteValidStore(p);
@@ -110,6 +99,42 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteValidStore(p);
                   std::string bytes = ReadFile(p);
                   WriteFile(p, bytes.substr(0, bytes.size() / 2 + 100));
+                }}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+class KeptStore : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(KeptStore, IsLeftUntouchedAndTheStoreSaysWhyItLivesInMemory) {
+  TempFolder folder;
+  GetParam().make(folder.Store());
+  const std::string original = ReadFile(folder.Store());
+  LogCapture log;
+  {
+    PreferenceStore store(folder.Store());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_NE(store.OpenError().find(folder.Store().string()), std::string::npos);
+    EXPECT_NE(store.OpenError().find("left untouched"), std::string::npos) << store.OpenError();
+    store.SetInt("Duzivari", 5);
+  }
+  EXPECT_EQ(log.Count(folder.Store().string()), 1);
+  EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+  EXPECT_TRUE(ReadFile(folder.Store()) == original) << "the file changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KeptStore,
+    ::testing::Values(
+        BadFile{"FolderInTheWay", [](const fs::path& p) { fs::create_directory(p); }},
+        BadFile{"AnotherProgramsDatabase",
+                [](const fs::path& p) { Exec(p, "CREATE TABLE scores (name TEXT, points INT)"); }},
+        BadFile{"SameTableWithoutOurMark",
+                [](const fs::path& p) {
+                  Exec(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INT, value)");
+                }},
+        BadFile{"NewerSchemaVersion",
+                [](const fs::path& p) {
+                  WriteValidStore(p);
+                  Exec(p, "PRAGMA user_version = 2");
                 }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -160,7 +185,8 @@ TEST(StoreRecovery, NoUsableFolderKeepsTheStoreInMemory) {
   PreferenceStore store(path);
   EXPECT_FALSE(store.IsPersistent());
   ASSERT_EQ(log.Count(path.string()), 1);
-  EXPECT_TRUE(log.Contains("in memory"));
+  EXPECT_NE(store.OpenError().find("cannot create folder"), std::string::npos) << store.OpenError();
+  EXPECT_EQ(ReadFile(folder.Path() / "file"), "a file where the folder should be");
   store.SetInt("Duzivari", 3);
   EXPECT_TRUE(store.CommitIfChanged());
   EXPECT_EQ(store.GetInt("Duzivari"), 3);
