@@ -3,7 +3,10 @@
 #include <httplib.h>
 
 #include <cctype>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/services/main_thread_queue.h"
@@ -51,9 +54,55 @@ std::optional<ParsedUrl> ParseUrl(std::string_view url, std::string& error) {
   return parsed;
 }
 
+enum class Interruption { None, TimedOut, Stopped };
+
+// Stops the client from a thread of its own at the deadline or when asked
+// to: the library's own time-outs only bound each single read.
+class Watchdog {
+ public:
+  Watchdog(httplib::Client& client, std::chrono::steady_clock::time_point deadline,
+           std::stop_token stop)
+      : onStop_(stop, [this] { Wake(Interruption::Stopped); }),
+        thread_([this, &client, deadline] { Watch(client, deadline); }) {}
+  ~Watchdog() {
+    Wake(Interruption::None);
+    thread_.join();
+  }
+  // Ends the watch; says what, if anything, cut the request short.
+  Interruption Finish() {
+    Wake(Interruption::None);
+    std::lock_guard lock(mutex_);
+    return interruption_;
+  }
+
+ private:
+  void Wake(Interruption why) {
+    std::lock_guard lock(mutex_);
+    if (!finished_ && why != Interruption::None) interruption_ = why;
+    if (why == Interruption::None) finished_ = true;
+    wake_.notify_all();
+  }
+  void Watch(httplib::Client& client, std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    wake_.wait_until(lock, deadline,
+                     [this] { return finished_ || interruption_ != Interruption::None; });
+    if (finished_) return;
+    if (interruption_ == Interruption::None) interruption_ = Interruption::TimedOut;
+    lock.unlock();
+    client.stop();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool finished_ = false;
+  Interruption interruption_ = Interruption::None;
+  std::stop_callback<std::function<void()>> onStop_;
+  std::thread thread_;
+};
+
 }  // namespace
 
-HttpResult HttpClient::Get(std::string_view url, const HttpOptions& options) {
+HttpResult HttpClient::Get(std::string_view url, const HttpOptions& options, std::stop_token stop) {
   HttpResult result;
   std::optional<ParsedUrl> parsed = ParseUrl(url, result.error);
   if (!parsed) return result;
@@ -69,13 +118,7 @@ HttpResult HttpClient::Get(std::string_view url, const HttpOptions& options) {
 
   std::string body;
   bool overLimit = false;
-  bool tooSlow = false;
-  const auto deadline = std::chrono::steady_clock::now() + options.totalTimeout;
   auto receive = [&](const char* data, std::size_t length) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      tooSlow = true;
-      return false;
-    }
     if (body.size() + length > options.maxBodyBytes) {
       overLimit = true;
       return false;
@@ -83,14 +126,24 @@ HttpResult HttpClient::Get(std::string_view url, const HttpOptions& options) {
     body.append(data, length);
     return true;
   };
-  httplib::Result response = client.Get(parsed->path, httplib::Headers{}, receive);
+  Interruption interruption = Interruption::None;
+  httplib::Result response = [&] {
+    Watchdog watchdog(client, std::chrono::steady_clock::now() + options.totalTimeout, stop);
+    httplib::Result answer = client.Get(parsed->path, httplib::Headers{}, receive);
+    interruption = watchdog.Finish();
+    return answer;
+  }();
+  if (interruption == Interruption::Stopped) {
+    result.error = "request abandoned";
+    return result;
+  }
+  if (interruption == Interruption::TimedOut) {
+    result.error = "no whole answer within " + std::to_string(options.totalTimeout.count()) + " ms";
+    return result;
+  }
   if (overLimit) {
     result.status = response ? response->status : 0;
     result.error = "body is larger than " + std::to_string(options.maxBodyBytes) + " bytes";
-    return result;
-  }
-  if (tooSlow) {
-    result.error = "body took longer than the time-out";
     return result;
   }
   if (!response) {
@@ -110,11 +163,11 @@ HttpResult HttpClient::Get(std::string_view url, const HttpOptions& options) {
 void HttpClient::GetAsync(World& world, std::string url, HttpOptions options,
                           std::function<void(HttpResult)> done) {
   MainThreadQueue& queue = world.System<MainThreadQueue>();
-  queue.RunInBackground([&queue, url = std::move(url), options, done = std::move(done)]() mutable {
-    HttpResult result = Get(url, options);
-    queue.Post([done = std::move(done), result = std::move(result)]() mutable {
-      done(std::move(result));
-    });
+  queue.RunInBackground([post = queue.MakePoster(), url = std::move(url), options,
+                         done = std::move(done)](std::stop_token stop) mutable {
+    HttpResult result = Get(url, options, stop);
+    if (stop.stop_requested()) return;
+    post([done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
   });
 }
 

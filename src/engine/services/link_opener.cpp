@@ -22,14 +22,33 @@ LinkOpener::Launcher& CustomLauncher() {
   return launcher;
 }
 
+// The characters an address may hold (RFC 3986): unreserved, reserved, and
+// '%' starting an escape of two hex digits. Anything else (` | < > " \ { } ^,
+// blanks, controls, non-ASCII) is refused, whatever the program behind the
+// opener makes of it.
+bool IsAddressCharacter(char c) {
+  if (std::isalnum(static_cast<unsigned char>(c))) return true;
+  return std::string_view("-._~:/?#[]@!$&'()*+,;=").find(c) != std::string_view::npos;
+}
+
+bool HoldsOnlyAddressCharacters(std::string_view url) {
+  for (std::size_t i = 0; i < url.size(); ++i) {
+    if (url[i] == '%') {
+      if (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+          !std::isxdigit(static_cast<unsigned char>(url[i + 2])))
+        return false;
+      i += 2;
+    } else if (!IsAddressCharacter(url[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LinkOpener::IsAllowed(std::string_view url) {
   if (url.empty() || url.size() > kMaxUrlLength) return false;
-  for (char c : url) {
-    auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u >= 0x7f) return false;
-  }
   std::size_t colon = url.find(':');
   if (colon == std::string_view::npos) return false;
   std::string scheme(url.substr(0, colon));
@@ -38,7 +57,7 @@ bool LinkOpener::IsAllowed(std::string_view url) {
   for (std::string_view s : kSchemes) known = known || scheme == s;
   if (!known) return false;
   // Something must follow the scheme, as "//host" or a store path.
-  return url.size() > colon + 1;
+  return url.size() > colon + 1 && HoldsOnlyAddressCharacters(url);
 }
 
 bool LinkOpener::Open(std::string_view url) {

@@ -1,12 +1,13 @@
 // MainThreadQueue: the way work on other threads gets back to the game. Tasks
 // posted from any thread run at the start of the next frame on the main
-// thread; background work started here is joined when the world ends.
+// thread. Background work started here is asked to stop when the world ends
+// and given a second to do so; quitting never waits longer on it.
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -16,28 +17,33 @@ namespace engine {
 
 class MainThreadQueue : public WorldSystem {
  public:
-  MainThreadQueue() = default;
+  // Hands a task to the main thread; safe from any thread, even after the
+  // queue is gone (the task is then dropped).
+  using Poster = std::function<void(std::function<void()>)>;
+  static constexpr std::chrono::milliseconds kStopBudget{1000};
+
+  MainThreadQueue();
   ~MainThreadQueue() override;
 
-  // Safe from any thread.
   void Post(std::function<void()> task);
-  // Runs `work` on a thread of its own; it usually ends by posting its result.
-  void RunInBackground(std::function<void()> work);
+  Poster MakePoster() const;
+  // Runs `work` on a thread of its own; it should end soon after its stop
+  // token is triggered, usually after posting its result.
+  void RunInBackground(std::function<void(std::stop_token)> work);
   std::size_t RunningWorkers() const;
 
   void BeginFrame() override;
 
  private:
+  struct Shared;
   struct Worker {
-    std::thread thread;
-    std::atomic<bool> done{false};
+    std::jthread thread;
+    std::shared_ptr<bool> done;  // guarded by Shared::mutex
   };
   void JoinFinishedWorkers();
 
-  mutable std::mutex mutex_;
-  std::vector<std::function<void()>> tasks_;
-  std::vector<std::unique_ptr<Worker>> workers_;
-  bool closing_ = false;
+  std::shared_ptr<Shared> shared_;
+  std::vector<Worker> workers_;  // main thread only
 };
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/world.h"
 #include "engine/services/local_http_server.h"
+#include "engine/services/main_thread_queue.h"
+#include "trickling_server.h"
 
 namespace {
 
@@ -93,6 +97,36 @@ TEST_F(HttpClientTest, AsyncResultArrivesOnTheMainThreadInALaterFrame) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_TRUE(done);
+}
+
+// Each read of such a server is quick, so only a limit on the whole
+// exchange ends it.
+TEST(HttpClientSlowServer, HeadersTrickledByteByByteAreGivenUpAtTheTotalTimeOut) {
+  testing_support::TricklingServer server(std::chrono::milliseconds(50));
+  HttpOptions options;
+  options.readTimeout = std::chrono::milliseconds(2000);
+  options.totalTimeout = std::chrono::milliseconds(600);
+  const auto start = std::chrono::steady_clock::now();
+  engine::HttpResult result = HttpClient::Get(server.Url("/ads.json"), options);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("600 ms"), std::string::npos) << result.error;
+  EXPECT_LT(took, std::chrono::seconds(3)) << "the exchange ran far past its time-out";
+}
+
+TEST(HttpClientSlowServer, QuittingAbandonsARunningDownloadWithinASecond) {
+  testing_support::TricklingServer server(std::chrono::milliseconds(200));
+  bool answered = false;
+  std::optional<engine::World> world(std::in_place);
+  HttpClient::GetAsync(*world, server.Url("/ads.json"), HttpOptions{},
+                       [&](engine::HttpResult) { answered = true; });
+  for (int i = 0; i < 10; ++i) world->Tick(1.0f / 60);
+  ASSERT_EQ(world->System<engine::MainThreadQueue>().RunningWorkers(), 1u);
+  const auto start = std::chrono::steady_clock::now();
+  world.reset();
+  const auto quitting = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(answered) << "an abandoned request reports nothing";
+  EXPECT_LT(quitting, engine::MainThreadQueue::kStopBudget + std::chrono::milliseconds(200));
 }
 
 }  // namespace

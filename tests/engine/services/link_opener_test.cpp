@@ -42,6 +42,18 @@ TEST(LinkOpener, OpensOnlyWebAndStoreAddresses) {
       {"https://example.com/;rm -rf ~", false},
       {"https:", false},
       {"", false},
+      // Characters no address may hold, each refused on its own.
+      {"https://example.com/`id`", false},
+      {"https://example.com/a|b", false},
+      {"https://example.com/<x>", false},
+      {"https://example.com/\"q\"", false},
+      {"https://example.com/a\\b", false},
+      {"https://example.com/{a}", false},
+      {"https://example.com/a^b", false},
+      {"https://example.com/caf\xc3\xa9", false},
+      {"https://example.com/a%2", false},
+      {"https://example.com/a%zz", false},
+      {"https://example.com/a%20b?x=[1]&y=~'!*()", true},
   };
   for (const Case& c : cases) EXPECT_EQ(LinkOpener::IsAllowed(c.url), c.allowed) << c.url;
   EXPECT_FALSE(LinkOpener::IsAllowed("https://x/" + std::string(3000, 'a')));
