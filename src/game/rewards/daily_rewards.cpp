@@ -126,9 +126,15 @@ bool DailyRewards::ClaimPrize() {
 std::int64_t DailyRewards::SecondsUntilNextReward() const {
   if (availableReward != 0 || rewards.empty()) return 0;
   std::int64_t target = LocalDay(StoredClaimTime()) + 1;
-  // The first second of the day after the claim, found by halving.
-  std::int64_t lo = now_, hi = now_ + 2 * kDay;
+  // The first second of the day after the claim, found by halving. After a
+  // clock set back that day may lie any number of days ahead, so the upper
+  // end doubles until it is past it.
+  std::int64_t lo = now_, hi = now_ + kDay;
   if (LocalDay(lo) >= target) return 0;
+  while (LocalDay(hi) < target) {
+    lo = hi;
+    hi += hi - now_;
+  }
   while (hi - lo > 1) {
     std::int64_t mid = lo + (hi - lo) / 2;
     (LocalDay(mid) >= target ? hi : lo) = mid;

@@ -103,6 +103,18 @@ TEST_F(DailyRewardsTest, AClaimSurvivesARestartAndAClockSetBackClaimsNothing) {
   EXPECT_EQ(prefs.GetInt(game::keys::kDuzivari), 100);
 }
 
+// The wait is always "until the day after the claim", however far back the
+// clock went: five days back at midday is 132 hours, not a two-day cap.
+TEST_F(DailyRewardsTest, AClockSetBackFiveDaysCountsDownToTheDayAfterTheClaim) {
+  BuildMenu({Prize("Coins", 100), Prize("Gems", 5)});
+  ASSERT_TRUE(Claim());
+  const std::int64_t untilMidnight = calendar->SecondsUntilNextReward();
+  ASSERT_GT(untilMidnight, 0);
+  now -= 5 * 24 * 3600;
+  RunSeconds(1.1f);
+  EXPECT_EQ(calendar->SecondsUntilNextReward(), untilMidnight + 5 * 24 * 3600);
+}
+
 TEST_F(DailyRewardsTest, EachUnitPaysWhatItsTableSays) {
   struct Case {
     const char* unit;
