@@ -7,11 +7,13 @@
 #include "app/runner/app_main.h"
 #include "app/window/game_window.h"
 #include "content/scene_registry.h"
+#include "game/core/pref_catalogue.h"
 
 int main(int argc, char** argv) {
   app::AppEnvironment env;
   env.registerScenes = content::RegisterScenes;
   env.openView = app::OpenGameWindow;
+  env.keyTypes = game::keys::CataloguedType;
   env.out = &std::cout;
   env.err = &std::cerr;
   return app::AppMain(std::vector<std::string>(argv + 1, argv + argc), env);

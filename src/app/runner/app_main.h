@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/runner/command_line.h"
+#include "engine/prefs/prefs_command.h"
 
 namespace engine {
 class SceneManager;
@@ -27,6 +28,7 @@ using ViewFactory =
 struct AppEnvironment {
   std::function<void(engine::SceneManager&)> registerScenes;
   ViewFactory openView;  // empty: only headless runs work
+  engine::KeyTypeLookup keyTypes;  // what `prefs set` may store under a key
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
 };
