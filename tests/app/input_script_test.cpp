@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace app {
 namespace {
 
@@ -115,12 +118,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"at 1 key Banana", "unknown key 'Banana'"},
                       BadLine{"at 1 tap \"Ticket Booth", "quote that is not closed"},
                       BadLine{"at 1 tap \"\"", "empty name"},
-                      BadLine{"at nan button Jump", "is not a time"}));
+                      BadLine{"at nan button Jump", "is not a time"},
+                      BadLine{"at 1 axis Horizontal 1e39", "beyond the range of a float"},
+                      BadLine{"at 1 drag Crate 1 -4e38 for 1", "beyond the range of a float"}));
 
 TEST(InputScript, AMissingFileIsOneError) {
   InputScript script = LoadInputScript("/nonexistent/walk.txt");
   ASSERT_EQ(script.errors.size(), 1u);
   EXPECT_EQ(script.errors[0].line, 0);
+}
+
+// Refused whole and at once: nothing that never ends is read to its end.
+TEST(InputScript, AFolderAnEndlessFileAndAnOversizedOneAreRefusedUpFront) {
+  const std::string big = ::testing::TempDir() + "/zk-big-script.txt";
+  {
+    std::ofstream file(big, std::ios::binary);
+    const std::string line = "at 1 button Jump # " + std::string(1000, 'x') + "\n";
+    for (std::size_t written = 0; written <= kMaxScriptBytes; written += line.size()) file << line;
+  }
+  struct Case {
+    std::string path;
+    const char* says;
+  };
+  for (const Case& c : {Case{::testing::TempDir(), "folder"}, Case{"/dev/zero", "larger than 16 MB"},
+                        Case{big, "larger than 16 MB"}}) {
+    InputScript script = LoadInputScript(c.path);
+    ASSERT_EQ(script.errors.size(), 1u) << c.path;
+    EXPECT_NE(script.errors[0].message.find(c.says), std::string::npos) << script.errors[0].message;
+    EXPECT_TRUE(script.commands.empty());
+  }
+  std::filesystem::remove(big);
+}
+
+TEST(InputScript, MoreThanAMillionLinesAreRefusedWhole) {
+  std::string text;
+  for (long i = 0; i <= kMaxScriptLines; ++i) text += "#\n";
+  InputScript script = ParseInputScript(text);
+  ASSERT_EQ(script.errors.size(), 1u);
+  EXPECT_NE(script.errors[0].message.find("more than 1000000 lines"), std::string::npos);
 }
 
 }  // namespace

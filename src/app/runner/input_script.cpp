@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -46,6 +48,10 @@ std::optional<double> Number(const std::string& text) {
   return value;
 }
 
+// Axis values and pixel moves are floats in the game: refused here, not
+// turned into infinities later.
+bool FitsAFloat(double value) { return std::fabs(value) <= FLT_MAX; }
+
 struct Verb {
   ScriptAction action;
   int values;        // numbers after the name
@@ -79,6 +85,7 @@ std::string ReadArguments(const Verb& verb, const std::vector<std::string>& args
   for (int i = 0; i < verb.values; ++i) {
     auto value = Number(args[next++]);
     if (!value) return "'" + args[next - 1] + "' is not a number";
+    if (!FitsAFloat(*value)) return "'" + args[next - 1] + "' is beyond the range of a float";
     (i == 0 ? command.value : command.value2) = static_cast<float>(*value);
   }
   if (verb.hasDuration) {
@@ -112,6 +119,11 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
 
 InputScript ParseInputScript(const std::string& text) {
   InputScript script;
+  if (std::count(text.begin(), text.end(), '\n') >= kMaxScriptLines) {
+    script.errors.push_back(
+        {0, "more than " + std::to_string(kMaxScriptLines) + " lines; nothing was read"});
+    return script;
+  }
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
@@ -135,16 +147,35 @@ InputScript ParseInputScript(const std::string& text) {
   return script;
 }
 
+// Read in pieces, so that an endless file (/dev/zero) or a huge one is refused
+// once it passes the limit instead of exhausting memory.
 InputScript LoadInputScript(const std::string& path) {
+  InputScript script;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    script.errors.push_back({0, "is a folder, not a script"});
+    return script;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    InputScript script;
     script.errors.push_back({0, "cannot read the file"});
     return script;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseInputScript(text.str());
+  std::string text;
+  char chunk[1 << 16];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+      script.errors.push_back({0, "larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                                      " MB; nothing was read"});
+      return script;
+    }
+  }
+  if (file.bad()) {
+    script.errors.push_back({0, "cannot read the file"});
+    return script;
+  }
+  return ParseInputScript(text);
 }
 
 }  // namespace app

@@ -55,8 +55,13 @@ struct InputScript {
   bool Ok() const { return errors.empty(); }
 };
 
+// Scripts beyond these are refused whole, before anything is parsed.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+inline constexpr long kMaxScriptLines = 1'000'000;
+
 InputScript ParseInputScript(const std::string& text);
-// Reads the file; an unreadable file is one error on line 0.
+// Reads the file; an unreadable, oversized file or a folder is one error on
+// line 0.
 InputScript LoadInputScript(const std::string& path);
 
 }  // namespace app

@@ -24,16 +24,19 @@ std::string Where(const ScriptCommand& command) {
 
 void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
   // Releases first, so a press and a release of the same frame do not cancel.
-  for (auto it = releases_.begin(); it != releases_.end();) {
-    bool due =
-        it->command.action == ScriptAction::Drag ? Drag(world, *it, time) : it->time <= time + 1e-9;
-    if (due) {
-      End(world, *it);
-      it = releases_.erase(it);
-    } else {
-      ++it;
-    }
+  // One pass that keeps the waiting ones in order: many releases due at once
+  // cost what they number, not its square.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < releases_.size(); ++i) {
+    Release& release = releases_[i];
+    bool due = release.command.action == ScriptAction::Drag ? Drag(world, release, time)
+                                                            : release.time <= time + 1e-9;
+    if (due)
+      End(world, release);
+    else if (kept++ != i)
+      releases_[kept - 1] = std::move(release);
   }
+  releases_.resize(kept);
   while (next_ < commands_.size() && commands_[next_].time <= time + 1e-9)
     Start(world, commands_[next_++], time);
 }

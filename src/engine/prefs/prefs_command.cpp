@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs_command.h"
 
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -132,8 +133,12 @@ int Set(PreferenceStore& store, std::span<const std::string> words, std::ostream
     }
     store.SetInt(key, *value);
   } else if (type == "float") {
-    std::optional<float> value = ParseNumber<float>(text);
-    if (!value || !std::isfinite(*value)) {
+    // Read as a double, so that a value too small for a float (1e-50) rounds
+    // as any finite float does instead of being refused.
+    std::optional<double> wide = ParseNumber<double>(text);
+    std::optional<float> value;
+    if (wide && std::isfinite(*wide) && std::fabs(*wide) <= FLT_MAX) value = static_cast<float>(*wide);
+    if (!value) {
       err << "prefs: '" << text << "' is not a finite float (for example 0.5 or -2e3)\n";
       return 2;
     }
