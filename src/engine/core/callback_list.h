@@ -1,7 +1,8 @@
 // CallbackList<Sig>: a multicast list of callbacks. Adding appends (duplicates
 // allowed), removing deletes the last equal entry, and a call pass runs on the
 // list as it was when the pass began. Snapshots are shared, not copied: a list
-// is copied only when it is changed while a pass holds it.
+// is copied only when it is changed while a pass holds it. A callback may
+// carry a liveness test: a pass skips it once dead, RemoveDead drops it.
 #pragma once
 
 #include <array>
@@ -44,18 +45,22 @@ class Callback<R(Args...)> {
     key_.type = &typeid(M C::*);
     std::memcpy(key_.method.data(), &method, sizeof(method));
   }
-  // A free function or lambda with an explicit identity.
-  Callback(const void* identity, std::function<R(Args...)> function)
-      : function_(std::move(function)) {
+  // A free function or lambda with an explicit identity; `alive`, when given,
+  // says whether the callback still has something to act on.
+  Callback(const void* identity, std::function<R(Args...)> function,
+           std::function<bool()> alive = {})
+      : function_(std::move(function)), alive_(std::move(alive)) {
     key_.target = identity;
   }
 
   R operator()(Args... args) const { return function_(std::forward<Args>(args)...); }
+  bool Alive() const { return !alive_ || alive_(); }
   const CallbackKey& Key() const { return key_; }
   explicit operator bool() const { return static_cast<bool>(function_); }
 
  private:
   std::function<R(Args...)> function_;
+  std::function<bool()> alive_;
   CallbackKey key_;
 };
 
@@ -94,7 +99,18 @@ class CallbackList<R(Args...)> {
   void Invoke(Args... args) const {
     if (!entries_) return;
     std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-    for (const Entry& entry : *snapshot) entry(args...);
+    for (const Entry& entry : *snapshot)
+      if (entry.Alive()) entry(args...);
+  }
+  // Drops the callbacks whose target is gone.
+  void RemoveDead() {
+    if (!entries_) return;
+    bool any = false;
+    for (const Entry& e : *entries_) any = any || !e.Alive();
+    if (!any) return;
+    auto& list = Writable();
+    std::erase_if(list, [](const Entry& e) { return !e.Alive(); });
+    if (list.empty()) entries_.reset();
   }
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 

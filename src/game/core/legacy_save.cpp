@@ -7,6 +7,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/core/legacy_save_file.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 
 namespace game {
 
@@ -119,16 +120,19 @@ void DataManager::UnlockAllWeapons() {
   SaveAndLoad();
 }
 
-int SaveManager::Cash() const { return engine::PreferenceStore::Current().GetInt(keys::kCash); }
+int SaveManager::Cash() const { return Wallet::Balance(Currency::LegacyCash); }
 
-void SaveManager::Cash(int value) {
-  engine::PreferenceStore::Current().SetInt(keys::kCash, SaturatingAdd(Cash(), value));
-  RefreshLabels();
-}
+// The labels follow through the wallet's Changed event.
+void SaveManager::Cash(int value) { Wallet::Add(Currency::LegacyCash, value); }
 
 void SaveManager::Awake() {
   ClaimInstance(this);
+  Wallet::Changed().AddListener(this, &SaveManager::OnBalanceChanged);
   RefreshLabels();
+}
+
+void SaveManager::OnBalanceChanged(Currency currency) {
+  if (currency == Currency::LegacyCash) RefreshLabels();
 }
 
 void SaveManager::AddDuzivari(int amount) {

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "game/core/instance.h"
 #include "game/core/legacy_save_data.h"
+#include "game/core/wallet.h"
 
 namespace game {
 
@@ -56,11 +57,12 @@ class SaveManager : public engine::Component, public LookupInstance<SaveManager>
   void Awake() override;
   void Init() { RefreshLabels(); }
   void AddCash(int cash) { Cash(cash); }
-  bool HaveCash(int cost) const { return Cash() >= cost; }
+  bool HaveCash(int cost) const { return Wallet::Covers(Currency::LegacyCash, cost); }
   // Only reports; nothing is stored.
   void AddDuzivari(int amount);
 
  private:
+  void OnBalanceChanged(Currency currency);
   void RefreshLabels();
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -92,9 +93,8 @@ void AnimalDataManager::AdoptAnimal(int index) {
   if (index < 0 || index >= static_cast<int>(Animals.size())) return;
   SelectedAnimalIndex = index;
   const AnimalData& animal = *Animals[index];
-  if (Store().GetInt(keys::kVezozur) < animal.AdoptionPriceVezozur) {
-    if (auto* zoo = GameProgressManager::Instance()) zoo->ActivateLoweconomyPanel(0);
-  } else {
+  // Only tested here: the gems are taken when the crate opens.
+  if (Wallet::Covers(Currency::Vezozur, animal.AdoptionPriceVezozur, LoweconomyPanel(0))) {
     engine::SetActive(AnimalAdoptionPanel, false);
     engine::SetActive(DeliveryBox, true);
     StartDecay();

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/instance_manager.h"
@@ -102,10 +103,8 @@ void AnimalDataManager::OpenBox() {
   ShowWidget(TapBoxButton, false);
   ShowWidget(TapFillSlider, false);
   const AnimalData& animal = *Animals[SelectedAnimalIndex];
-  if (auto* zoo = GameProgressManager::Instance()) {
-    engine::SetActive(zoo->AdoptionCompletePanel, true);
-    zoo->AddGems(-animal.AdoptionPriceVezozur);
-  }
+  if (auto* zoo = GameProgressManager::Instance()) engine::SetActive(zoo->AdoptionCompletePanel, true);
+  Wallet::Pay(Currency::Vezozur, animal.AdoptionPriceVezozur);
   animal.SetAdoptedState(true);
   StopSlider = true;
   CurrentlyAdopting = true;

@@ -4,6 +4,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/objectives_manager.h"
@@ -69,12 +70,9 @@ void AnimalEnlosureObjects::BuyEnclosure() {
     if (zoo) engine::SetActive(zoo->BuyEnclosurePanel, false);
     return;
   }
-  if (Store().GetInt(keys::kDuzivari) < EnclosurePrice) {
-    if (zoo) zoo->ActivateLoweconomyPanel(1);
-    return;
-  }
+  if (!Wallet::Covers(Currency::Duzivari, EnclosurePrice, LoweconomyPanel(1))) return;
   LogUnlock();
-  if (zoo) zoo->AddCash(-EnclosurePrice);
+  Wallet::Pay(Currency::Duzivari, EnclosurePrice);
   Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 1);
   engine::SetActive(EnclosureLock, false);
   if (zoo) engine::SetActive(zoo->BuyEnclosurePanel, false);

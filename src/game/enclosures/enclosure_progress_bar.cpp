@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/zoo/game_progress_manager.h"
@@ -226,14 +227,12 @@ void EnclosureProgressBarHandler::InitializeProgressSelected(int index) {
 void EnclosureProgressBarHandler::TeleportTo(int index) {
   GameProgressManager* zoo = GameProgressManager::Instance();
   if (!zoo) return;
-  if (engine::PreferenceStore::Current().GetInt(keys::kDuzivari) < kTeleportFee) {
-    zoo->ActivateLoweconomyPanel(1);
-    return;
-  }
+  // Tested first, paid after the trip.
+  if (!Wallet::Covers(Currency::Duzivari, kTeleportFee, LoweconomyPanel(1))) return;
   zoo->ActivateMapButton(index);
   zoo->ActivateHUD(index);
   zoo->TeleportPlayer();
-  zoo->AddCash(-kTeleportFee);
+  Wallet::Pay(Currency::Duzivari, kTeleportFee);
   engine::SetActive(objAndQuestPanel, false);
 }
 

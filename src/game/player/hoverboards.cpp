@@ -14,6 +14,7 @@
 #include "game/ads/bk_analytics.h"
 #include "game/core/game_manager.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -129,11 +130,11 @@ void HoverBoardsHandler::BuyHoverboard(int index) {
     return;
   }
   GameProgressManager* zoo = GameProgressManager::Instance();
-  const int balance = Store().GetInt(keys::kDuzivari);
-  if (balance < *price) {
+  const bool affordable = Wallet::Covers(Currency::Duzivari, *price, [zoo] {
     if (zoo) SetActive(zoo->NotEnoughCashPanel, true);
-  } else {
-    Store().SetInt(keys::kDuzivari, balance - *price);
+  });
+  if (affordable) {
+    Wallet::Pay(Currency::Duzivari, *price);
     ShowOnlyModel(index);
     HideShop();
     Store().SetInt(keys::Hoverboard(index), 1);

@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -14,16 +15,8 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
-// Through the zoo's manager when a zoo is loaded (its labels refresh);
-// elsewhere (the main menu) straight into the stored balance.
-void AddCurrency(std::string_view key, int amount) {
-  if (GameProgressManager* zoo = GameProgressManager::Instance()) {
-    if (key == keys::kDuzivari) zoo->AddCash(amount);
-    else zoo->AddGems(amount);
-    return;
-  }
-  Store().SetInt(key, Store().GetInt(key) + amount);
-}
+// A loaded zoo's labels follow through the wallet's Changed event.
+void AddCurrency(Currency currency, int amount) { Wallet::Add(currency, amount); }
 
 }  // namespace
 
@@ -87,9 +80,9 @@ void RewardManager::OnClaimPrizeDailyRewards(int day) {
 
   const std::string& unit = record->unit;
   if (unit == "Coins" || unit == "Coins x2") {
-    AddCurrency(keys::kDuzivari, record->reward);
+    AddCurrency(Currency::Duzivari, record->reward);
   } else if (unit == "Gems") {
-    AddCurrency(keys::kVezozur, record->reward);
+    AddCurrency(Currency::Vezozur, record->reward);
   } else if (Items* group = GroupFor(unit)) {
     for (auto& item : *group)
       if (item) item->IsPurchased(true);

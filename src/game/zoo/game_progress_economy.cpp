@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
 #include "game/zoo/game_progress_manager.h"
@@ -26,7 +27,16 @@ int PriceAt(const std::vector<int>& prices, int index) {
 
 }  // namespace
 
-void GameProgressManager::Awake() { ClaimInstance(this); }
+void GameProgressManager::Awake() {
+  ClaimInstance(this);
+  Wallet::Changed().AddListener(this, &GameProgressManager::UpdateCurrency);
+}
+
+LowFunds LoweconomyPanel(int type) {
+  return [type] {
+    if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->ActivateLoweconomyPanel(type);
+  };
+}
 
 void GameProgressManager::OnEnable() {
   if (OffersDataManager* offers = OffersDataManager::Instance()) offers->FindManagers();
@@ -36,8 +46,8 @@ void GameProgressManager::Initialize() {
   PlayAd = false;
   Store().SetString(keys::kCurrentZoo, ZooTypeName(ZooType));
   Store().SetInt(keys::kMainMenuTutorialComplete1, 1);
-  Duzivari = Store().GetInt(keys::kDuzivari);
-  Vezozur = Store().GetInt(keys::kVezozur);
+  Duzivari.Refresh();
+  Vezozur.Refresh();
   AddOnIncome = Store().GetInt(keys::kAddOnIncome);
   GameplayedFirstTime = Store().GetInt(keys::kFirstPlay);
   int level = Store().GetInt(TicketBoothPref);
@@ -88,8 +98,8 @@ void GameProgressManager::Initialize() {
   if (RidesAvailable) CheckRidesAvailable();
   if (useGate2) SetActive(mapSwitchGate2, Store().GetInt(keys::kElephantRide) == 1);
   engine::Log::Info("zoo '" + std::string(ZooTypeName(ZooType)) + "' started: booth level " +
-                    std::to_string(level) + ", " + std::to_string(Duzivari) + " Duzivari, " +
-                    std::to_string(Vezozur) + " Vezozur");
+                    std::to_string(level) + ", " + std::to_string(Duzivari.Value()) + " Duzivari, " +
+                    std::to_string(Vezozur.Value()) + " Vezozur");
 }
 
 engine::Routine GameProgressManager::DelayedEvent(float delay, engine::SceneEvent<>* event,
@@ -115,29 +125,23 @@ engine::Routine GameProgressManager::IncomeRoutine(float wait) {
   co_await engine::WaitForSeconds{wait};
   TicketBoothSet = true;
   int payment = InitialIncome * (IncomingDuzivariMultiplier + AddOnIncome);
-  Duzivari += payment;
-  Store().SetInt(keys::kDuzivari, Duzivari);
-  UpdateCurrency();
+  Duzivari.Add(payment);
+  Duzivari.Commit();
   engine::Log::Info("booth income: +" + std::to_string(payment) + " Duzivari, balance " +
-                    std::to_string(Duzivari));
+                    std::to_string(Duzivari.Value()));
 }
 
 void GameProgressManager::UpdateCurrency() {
-  Duzivari = Store().GetInt(keys::kDuzivari);
-  Vezozur = Store().GetInt(keys::kVezozur);
-  SetText(DuzivariText, std::to_string(Duzivari));
-  SetText(VezozurText, std::to_string(Vezozur));
+  Duzivari.Refresh();
+  Vezozur.Refresh();
+  SetText(DuzivariText, std::to_string(Duzivari.Value()));
+  SetText(VezozurText, std::to_string(Vezozur.Value()));
 }
 
-void GameProgressManager::AddCash(int amount) {
-  Store().SetInt(keys::kDuzivari, Store().GetInt(keys::kDuzivari) + amount);
-  UpdateCurrency();
-}
+// The wallet's Changed event refreshes the labels (UpdateCurrency).
+void GameProgressManager::AddCash(int amount) { Wallet::Add(Currency::Duzivari, amount); }
 
-void GameProgressManager::AddGems(int amount) {
-  Store().SetInt(keys::kVezozur, Store().GetInt(keys::kVezozur) + amount);
-  UpdateCurrency();
-}
+void GameProgressManager::AddGems(int amount) { Wallet::Add(Currency::Vezozur, amount); }
 
 void GameProgressManager::RewardDuzivari(int amount) {
   for (auto& icon : RewardIcons) SetActive(icon, false);
@@ -157,7 +161,7 @@ void GameProgressManager::RewardVezozur(int amount) {
   UpdateCurrency();
 }
 
-void GameProgressManager::UpdateDuzivari(int amount) { Duzivari += amount; }
+void GameProgressManager::UpdateDuzivari(int amount) { Duzivari.Add(amount); }
 
 void GameProgressManager::ActivateLoweconomyPanel(int type) {
   auto show = [](const engine::Ref<engine::Button>& button, bool active) {
@@ -176,15 +180,15 @@ void GameProgressManager::ActivateLoweconomyPanel(int type) {
 void GameProgressManager::UpgradeTicketingBooth() {
   SetActive(EnclosurPopulationParent, true);
   int level = Store().GetInt(TicketBoothPref);
-  int balance = Store().GetInt(keys::kDuzivari);
   if (level < 3) {
     int price = PriceAt(TicketBoothPrices, level);
-    if (balance < price) {
+    const bool affordable = Wallet::Covers(Currency::Duzivari, price, [this, price] {
       SetActive(TicketBoothPanel, false);
       ActivateLoweconomyPanel(1);
       SetText(TicketBoothCost, std::to_string(price));
-    } else {
-      AddCash(-price);
+    });
+    if (affordable) {
+      Wallet::Pay(Currency::Duzivari, price);
       SetActive(TicketBoothPanel, false);
       if (level < static_cast<int>(TicketBoothUpgradeEvents.size()))
         TicketBoothUpgradeEvents[level].Invoke();
@@ -213,11 +217,7 @@ void GameProgressManager::SetCost(int val) {
 }
 
 void GameProgressManager::UnlockItem(int amount) {
-  if (Store().GetInt(keys::kDuzivari) < amount) {
-    ActivateLoweconomyPanel(1);
-    return;
-  }
-  AddCash(-amount);
+  if (!Wallet::TryPay(Currency::Duzivari, amount, LoweconomyPanel(1))) return;
   UnlockEvents.Invoke();
   SetActive(UnlockItemPanel, false);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene_event.h"
 #include "game/core/instance.h"
+#include "game/core/wallet.h"
 #include "game/zoo/checkpoint_data.h"
 #include "game/zoo/zoo_type.h"
 
@@ -144,7 +145,7 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   void ResetStats();
   void Ads();
   void AdsRewarded();
-  int CachedDuzivari() const { return Duzivari; }
+  int CachedDuzivari() const { return Duzivari.Value(); }
   int CurrentChapter() const { return currentChapter; }
 
   // Map, travel and scene operations.
@@ -187,8 +188,8 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   void InitializeRandomTasks();
   void ShowChapterAnimalPicture();
 
-  int Duzivari = 0;
-  int Vezozur = 0;
+  CachedBalance Duzivari{Currency::Duzivari};
+  CachedBalance Vezozur{Currency::Vezozur};
   int AddOnIncome = 0;
   int currentChapter = 0;
   int _cost = 0;
@@ -202,5 +203,9 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   void TeleportToTarget();
   void RestartPathSetAnimation();
 };
+
+// The low-funds reaction of a zoo purchase: the zoo's low-economy panel of
+// `type` (0 gems, 1 cash), when a zoo is loaded.
+LowFunds LoweconomyPanel(int type);
 
 }  // namespace game

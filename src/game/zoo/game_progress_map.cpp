@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "engine/anim/animator.h"
@@ -50,10 +51,8 @@ void GameProgressManager::ActivateHUD(int Index) {
 }
 
 void GameProgressManager::TeleportPlayer() {
-  if (Store().GetInt(keys::kDuzivari) < kTeleportMinimum) {
-    ActivateLoweconomyPanel(1);
-    return;
-  }
+  // Tested, never paid here: whoever sells the trip takes the fee.
+  if (!Wallet::Covers(Currency::Duzivari, kTeleportMinimum, LoweconomyPanel(1))) return;
   TeleportToTarget();
   SetActive(MapParent, false);
   SetActive(TeleportPanel, false);

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/wallet.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/zoo_ads.h"
 
@@ -11,24 +12,14 @@ namespace game {
 void OffersDataManager::FindManagers() { GPM = engine::FindObjectOfType<GameProgressManager>(); }
 
 void OffersDataManager::FreeCash(int cash) {
-  auto& store = engine::PreferenceStore::Current();
-  if (GPM) {
-    GPM->AddCash(cash);
-    ZooAds::RestartForcedAdTimer();
-  } else {
-    store.SetInt(keys::kDuzivari, store.GetInt(keys::kDuzivari) + cash);
-  }
+  Wallet::Add(Currency::Duzivari, cash);
+  if (GPM) ZooAds::RestartForcedAdTimer();
   ShowAds();
 }
 
 void OffersDataManager::FreeGems(int Gems) {
-  auto& store = engine::PreferenceStore::Current();
-  if (GPM) {
-    GPM->AddGems(Gems);
-    ZooAds::RestartForcedAdTimer();
-  } else {
-    store.SetInt(keys::kVezozur, store.GetInt(keys::kVezozur) + Gems);
-  }
+  Wallet::Add(Currency::Vezozur, Gems);
+  if (GPM) ZooAds::RestartForcedAdTimer();
   ShowAds();
 }
 

@@ -90,4 +90,20 @@ TEST_F(CrateTapGameTest, TooFewGemsOpensTheGemsPanelAndAnAbandonedDeliveryCostsN
   EXPECT_FALSE(Adopted(0));
 }
 
+// Gems are tested when the animal is chosen and taken when the crate opens: a
+// balance spent in between still opens the crate and goes below zero.
+TEST_F(CrateTapGameTest, TheGemsAreTestedOnChoosingAndTakenOnOpening) {
+  prefs.SetInt(game::keys::kVezozur, 20);
+  ChooseAndStartTapping(0);
+  EXPECT_EQ(Stored(std::string(game::keys::kVezozur)), 20) << "nothing is paid on choosing";
+  prefs.SetInt(game::keys::kVezozur, 5);
+  for (int i = 0; i < 11 && !Adopted(0); ++i) {
+    animals->TapBoxButton->Click();
+    RunFrames(5);
+  }
+  EXPECT_TRUE(Adopted(0));
+  EXPECT_EQ(Stored(std::string(game::keys::kVezozur)), -15);
+  EXPECT_FALSE(zoo->NotEnoughCashPanel->ActiveSelf());
+}
+
 }  // namespace
