@@ -2,6 +2,7 @@
 
 #include "content/gameplay_scene.h"
 #include "content/sandbox/focus_and_fade.h"
+#include "content/sandbox/line_up.h"
 #include "content/sandbox/walk_around_wall.h"
 #include "engine/core/scene_manager.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(kZooEnvironmentScene, BuildZooEnvironmentScene);
   scenes.Register(kWalkAroundWallScene, BuildWalkAroundWallScene);
   scenes.Register(kFocusAndFadeScene, BuildFocusAndFadeScene);
+  scenes.Register(kLineUpScene, BuildLineUpScene);
 }
 
 }  // namespace content

@@ -23,15 +23,20 @@ using engine::Vector3;
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec4 vLightPosition;
+out vec4 vColor;
+out vec3 vWorld;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
+  vWorld = world.xyz;
   vLightPosition = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 })";
@@ -39,21 +44,65 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vLightPosition;
+in vec4 vColor;
+in vec3 vWorld;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform sampler2DShadow uShadow;
 uniform bool uReceiveShadows;
+uniform bool uSoftShadows;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 out vec4 fragColor;
+float Shadow(vec3 p) {
+  if (!uSoftShadows) return texture(uShadow, p);
+  // Four offset taps on top of the hardware filter blur the edge.
+  vec2 texel = vec2(1.0 / 1024.0);
+  float s = 0.0;
+  s += texture(uShadow, p + vec3(-texel.x, -texel.y, 0.0));
+  s += texture(uShadow, p + vec3(texel.x, -texel.y, 0.0));
+  s += texture(uShadow, p + vec3(-texel.x, texel.y, 0.0));
+  s += texture(uShadow, p + vec3(texel.x, texel.y, 0.0));
+  return s * 0.25;
+}
 void main() {
   vec3 n = normalize(vNormal);
   float sun = max(dot(n, uToLight), 0.0);
   if (uReceiveShadows && sun > 0.0) {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
-    if (p.z < 1.0) sun *= texture(uShadow, p);
+    if (p.z < 1.0) sun *= Shadow(p);
   }
   float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = uColor.rgb * (0.25 + 0.2 * sky + 0.65 * sun);
-  fragColor = vec4(lit, uColor.a);
+  vec4 albedo = uColor * vColor;
+  vec3 lit = albedo.rgb * (0.3 + 0.2 * sky + 0.6 * sun);
+  float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColor = vec4(mix(lit, uFogColor, fog * fog), albedo.a);
+})";
+
+// The sky behind everything: the camera's colour overhead, paler toward the
+// horizon, which is also the colour of the fog.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vClip;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vClip = p;
+  gl_Position = vec4(p, 0.999, 1.0);
+})";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6)) : mix(uHorizon, uGround, min(1.0, -dir.y * 4.0));
+  fragColor = vec4(c, 1.0);
 })";
 
 // Lines and particles: a colour per vertex, no light; points are round.
@@ -143,11 +192,17 @@ void AppendStrip(std::vector<ColoredVertex>& out, const engine::LineRenderer& li
 
 }  // namespace
 
+void SceneRenderer::Release(GpuMesh& m) {
+  glDeleteBuffers(1, &m.vbo);
+  if (m.ibo) glDeleteBuffers(1, &m.ibo);
+  glDeleteVertexArrays(1, &m.vao);
+  m = {};
+}
+
 SceneRenderer::~SceneRenderer() {
-  for (GpuMesh& m : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteVertexArrays(1, &m.vao);
-  }
+  for (GpuMesh& m : meshes_) Release(m);
+  for (auto& [key, cached] : models_) Release(cached.gpu);
+  glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &dynamicVbo_);
   glDeleteVertexArrays(1, &dynamicVao_);
 }
@@ -156,6 +211,8 @@ bool SceneRenderer::Init(std::string& error) {
   if (!shadows_.Init(error)) return false;
   if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
   if (!unlit_.Build(kUnlitVertex, kUnlitFragment, error)) return false;
+  if (!sky_.Build(kSkyVertex, kSkyFragment, error)) return false;
+  glGenVertexArrays(1, &skyVao_);
   for (std::size_t i = 0; i < meshes_.size(); ++i) {
     std::vector<MeshVertex> vertices = BuildPrimitiveMesh(static_cast<engine::PrimitiveMesh>(i));
     GpuMesh& m = meshes_[i];
@@ -188,6 +245,71 @@ bool SceneRenderer::Init(std::string& error) {
   return true;
 }
 
+const SceneRenderer::GpuMesh& SceneRenderer::MeshOf(const engine::MeshRenderer& renderer) {
+  const engine::ModelMeshPtr& model = renderer.model;
+  if (!model) return meshes_[static_cast<std::size_t>(renderer.mesh)];
+  CachedModel& cached = models_[model.get()];
+  if (cached.gpu.vao && cached.source.lock() == model) return cached.gpu;
+  // New, or a dead mesh's address reused by a new one.
+  Release(cached.gpu);
+  cached.source = model;
+  GpuMesh& m = cached.gpu;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ibo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(model->vertices.size() * sizeof(engine::ModelVertex)),
+               model->vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(model->indices.size() * sizeof(std::uint32_t)),
+               model->indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = sizeof(engine::ModelVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(engine::ModelVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(engine::ModelVertex, color)));
+  glBindVertexArray(0);
+  m.count = static_cast<GLsizei>(model->indices.size());
+  return m;
+}
+
+void SceneRenderer::ForgetDeadModels() {
+  for (auto it = models_.begin(); it != models_.end();) {
+    if (it->second.source.expired()) {
+      Release(it->second.gpu);
+      it = models_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SceneRenderer::DrawSky(const View& view) {
+  Color top = view.background;
+  // Toward the horizon the sky pales; below it, a haze of the ground.
+  Color horizon = Mix(top, {0.92f, 0.95f, 0.98f, 1}, 0.55f);
+  Color ground = Mix(horizon, {0.45f, 0.55f, 0.4f, 1}, 0.5f);
+  sky_.Use();
+  Matrix4 inverse = glm::inverse(view.projection * view.view);
+  glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3f(sky_.Uniform("uZenith"), top.r, top.g, top.b);
+  glUniform3f(sky_.Uniform("uHorizon"), horizon.r, horizon.g, horizon.b);
+  glUniform3f(sky_.Uniform("uGround"), ground.r, ground.g, ground.b);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+}
+
 SceneRenderer::View SceneRenderer::ViewOf(engine::Vector2 pixelSize) const {
   View v;
   v.pixelSize = pixelSize;
@@ -217,11 +339,13 @@ void SceneRenderer::Draw(engine::World& world, engine::Vector2 pixelSize) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  DrawSky(view);
   DrawMeshes(world, view);
   DrawLines(world, view);
   DrawParticles(world, view, pixelSize);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  ForgetDeadModels();
 }
 
 void SceneRenderer::DrawShadows(const std::vector<Item>& casters, const View& view,
@@ -231,8 +355,9 @@ void SceneRenderer::DrawShadows(const std::vector<Item>& casters, const View& vi
   shadows_.Begin(centre, toLight);
   for (const Item& item : casters) {
     if (!item.renderer->castShadows) continue;
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(item.renderer->mesh)];
-    shadows_.DrawCaster(item.renderer->transform().LocalToWorldMatrix(), mesh.vao, mesh.count);
+    const GpuMesh& mesh = MeshOf(*item.renderer);
+    shadows_.DrawCaster(item.renderer->transform().LocalToWorldMatrix(), mesh.vao, mesh.count,
+                        mesh.ibo != 0);
   }
   shadows_.End();
   glViewport(0, 0, static_cast<GLsizei>(view.pixelSize.x), static_cast<GLsizei>(view.pixelSize.y));
@@ -263,6 +388,13 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   shadows_.BindTexture(GL_TEXTURE0);
   glUniform1i(lit_.Uniform("uShadow"), 0);
   GLint receive = lit_.Uniform("uReceiveShadows");
+  glUniform1i(lit_.Uniform("uSoftShadows"), softShadows_ ? 1 : 0);
+  Color fog = Mix(view.background, {0.92f, 0.95f, 0.98f, 1}, 0.55f);
+  glUniform3f(lit_.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
+  glUniform3f(lit_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
+  glUniform2f(lit_.Uniform("uFogRange"), 45.0f, 160.0f);
+  // Primitives have no colour per vertex: white leaves the material's.
+  glVertexAttrib4f(2, 1, 1, 1, 1);
   GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
         color = lit_.Uniform("uColor");
   auto draw = [&](const Item& item) {
@@ -272,9 +404,12 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
     glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(n));
     glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
     glUniform1i(receive, shadowsOn_ && item.renderer->receiveShadows ? 1 : 0);
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(item.renderer->mesh)];
+    const GpuMesh& mesh = MeshOf(*item.renderer);
     glBindVertexArray(mesh.vao);
-    glDrawArrays(GL_TRIANGLES, 0, mesh.count);
+    if (mesh.ibo)
+      glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    else
+      glDrawArrays(GL_TRIANGLES, 0, mesh.count);
   };
   // Blending reads the target back, which software GL pays for per pixel.
   glDisable(GL_BLEND);

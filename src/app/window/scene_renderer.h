@@ -1,13 +1,16 @@
-// SceneRenderer: draws the 3D scene model with OpenGL 3.3: every live
-// MeshRenderer as its primitive mesh in its material's flat colour under one
-// directional light with shadows (opaque first, then see-through ones back to
-// front), line
-// renderers as camera-facing strips and particles as round points, all seen
-// from the main camera (or an overview of the origin when a scene has none).
+// SceneRenderer: draws the 3D scene model with OpenGL 3.3: a sky gradient,
+// then every live MeshRenderer (its made-in-code model with vertex colours,
+// or its primitive mesh) in its material's colour under one directional
+// light with shadows and distance fog (opaque first, then see-through ones
+// back to front), line renderers as camera-facing strips and particles as
+// round points, all seen from the main camera (or an overview of the origin
+// when a scene has none).
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/window/gl_api.h"
@@ -17,6 +20,7 @@
 
 namespace engine {
 class MeshRenderer;
+struct ModelMesh;
 class World;
 }  // namespace engine
 
@@ -32,13 +36,20 @@ class SceneRenderer {
   bool Init(std::string& error);
   // Software GL pays dearly for the shadow pass, so the window decides.
   void SetShadows(bool on) { shadowsOn_ = on; }
+  // Blurred shadow edges: four times the shadow lookups.
+  void SetSoftShadows(bool on) { softShadows_ = on; }
   void Draw(engine::World& world, engine::Vector2 pixelSize);
 
  private:
   struct GpuMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
+    GLuint ibo = 0;  // set for made-in-code models, drawn indexed
     GLsizei count = 0;
+  };
+  struct CachedModel {
+    std::weak_ptr<const engine::ModelMesh> source;
+    GpuMesh gpu;
   };
   struct View {
     engine::Matrix4 view{1};
@@ -54,7 +65,11 @@ class SceneRenderer {
     float distance;
   };
 
+  static void Release(GpuMesh& mesh);
   View ViewOf(engine::Vector2 pixelSize) const;
+  const GpuMesh& MeshOf(const engine::MeshRenderer& renderer);
+  void ForgetDeadModels();
+  void DrawSky(const View& view);
   void DrawShadows(const std::vector<Item>& casters, const View& view, engine::Vector3 toLight);
   void DrawMeshes(engine::World& world, const View& view);
   void DrawLines(engine::World& world, const View& view);
@@ -63,8 +78,12 @@ class SceneRenderer {
   std::array<GpuMesh, 6> meshes_{};
   GlProgram lit_;
   GlProgram unlit_;
+  GlProgram sky_;
+  GLuint skyVao_ = 0;
+  std::unordered_map<const engine::ModelMesh*, CachedModel> models_;
   ShadowMap shadows_;
   bool shadowsOn_ = true;
+  bool softShadows_ = false;
   GLuint dynamicVao_ = 0;
   GLuint dynamicVbo_ = 0;
 };

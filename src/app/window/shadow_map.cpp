@@ -71,10 +71,13 @@ void ShadowMap::Begin(engine::Vector3 centre, engine::Vector3 toLight) {
                      glm::value_ptr(lightViewProjection_));
 }
 
-void ShadowMap::DrawCaster(const engine::Matrix4& model, GLuint vao, GLsizei count) {
+void ShadowMap::DrawCaster(const engine::Matrix4& model, GLuint vao, GLsizei count, bool indexed) {
   glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
   glBindVertexArray(vao);
-  glDrawArrays(GL_TRIANGLES, 0, count);
+  if (indexed)
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  else
+    glDrawArrays(GL_TRIANGLES, 0, count);
 }
 
 void ShadowMap::End() {

@@ -24,7 +24,8 @@ class ShadowMap {
   bool Init(std::string& error);
   // Starts the depth pass; `toLight` points at the sun.
   void Begin(engine::Vector3 centre, engine::Vector3 toLight);
-  void DrawCaster(const engine::Matrix4& model, GLuint vao, GLsizei count);
+  // `indexed`: the vao holds an index buffer of `count` 32-bit indices.
+  void DrawCaster(const engine::Matrix4& model, GLuint vao, GLsizei count, bool indexed = false);
   void End();
 
   const engine::Matrix4& LightViewProjection() const { return lightViewProjection_; }

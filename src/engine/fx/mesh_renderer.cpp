@@ -5,6 +5,7 @@
 namespace engine {
 
 Bounds MeshRenderer::LocalBounds() const {
+  if (model) return model->bounds;
   switch (mesh) {
     case PrimitiveMesh::Box:
     case PrimitiveMesh::Sphere:

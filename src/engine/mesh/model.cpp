@@ -1,0 +1,37 @@
+#include "engine/mesh/model.h"
+
+#include "engine/core/scene.h"
+#include "engine/fx/material.h"
+#include "engine/fx/mesh_renderer.h"
+#include "engine/mesh/gait.h"
+
+namespace engine {
+
+int Model::VertexCount() const {
+  int n = 0;
+  for (const ModelPart& p : parts) n += p.mesh ? static_cast<int>(p.mesh->vertices.size()) : 0;
+  return n;
+}
+
+GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale) {
+  // One white material for every part: the colours live in the vertices.
+  static const MaterialPtr kWhite = Material::Create("ModelVertexColour", {1, 1, 1, 1});
+  Scene& scene = *parent.GetScene();
+  GameObject& root = scene.CreateGameObject("Model", &parent.transform());
+  root.transform().SetLocalScale(scale);
+  Gait* gait = root.AddComponent<Gait>();
+  gait->walkSpeed = model.walkSpeed * scale.z;
+  gait->stride = model.stride * scale.z;
+  gait->swims = model.swims;
+  for (const ModelPart& part : model.parts) {
+    GameObject& go = scene.CreateGameObject(part.name, &root.transform());
+    go.transform().SetLocalPosition(part.pivot);
+    auto* renderer = go.AddComponent<MeshRenderer>();
+    renderer->model = part.mesh;
+    renderer->SetSharedMaterial(kWhite);
+    gait->AddPart(go, part);
+  }
+  return root;
+}
+
+}  // namespace engine

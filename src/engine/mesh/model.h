@@ -1,0 +1,39 @@
+// Model: a character made in code, as meshes and the pivots they swing on.
+// A body part stays still; limbs swing about their pivot's X axis with the
+// gait (legs and arms, each with its phase in the stride); a tail sways
+// about Y. AttachModel puts the parts under an object as children, with a
+// Gait that moves them; the meshes are shared by every copy of the model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/fx/model_mesh.h"
+
+namespace engine {
+
+enum class PartMotion { Still, Swing, Sway };
+
+struct ModelPart {
+  std::string name;
+  ModelMeshPtr mesh;
+  Vector3 pivot{0, 0, 0};  // where the part hangs, in the model's space
+  PartMotion motion = PartMotion::Still;
+  float phase = 0;         // radians into the stride
+  float swingDegrees = 0;  // at a walk; running swings further
+};
+
+struct Model {
+  std::string name;
+  std::vector<ModelPart> parts;
+  float walkSpeed = 1.5f;  // metres a second at which the limbs swing fully
+  float stride = 1.0f;     // metres covered by one full cycle at a walk
+  bool swims = false;      // sways its body instead of bobbing it
+  int VertexCount() const;
+};
+
+// Adds an object named "Model" under `parent` with the parts and their Gait.
+GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale = {1, 1, 1});
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/mesh/person_model.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/math/rotation.h"
+#include "engine/mesh/mesh_builder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kHipY = 0.88f;
+constexpr float kShoulderY = 1.4f;
+constexpr float kHeadY = 1.64f;
+constexpr float kHead = 0.17f;
+
+Paint Flat(Color c) { return Paint::Plain(c); }
+const Quaternion kNone(1, 0, 0, 0);
+
+void Face(MeshBuilder& b, const PersonLook& l) {
+  const Vector3 h(0, kHeadY, 0);
+  for (float side : {-1.0f, 1.0f}) {
+    Vector3 eye = h + Vector3(side * 0.058f, 0.02f, kHead * 0.88f);
+    b.Ellipsoid(eye, {0.03f, 0.036f, 0.02f}, Flat({0.98f, 0.98f, 0.98f, 1}), kNone, 8, 5);
+    b.Ellipsoid(eye + Vector3(0, -0.004f, 0.014f), {0.018f, 0.022f, 0.012f}, Flat({0.12f, 0.08f, 0.05f, 1}), kNone, 8, 5);
+    b.Ellipsoid(h + Vector3(side * 0.06f, 0.07f, kHead * 0.9f), {0.035f, 0.008f, 0.01f}, Flat(l.hair), kNone, 6, 3);
+    if (l.glasses)
+      b.Lathe(std::initializer_list<Vector2>{{0.034f, -0.004f}, {0.04f, 0}, {0.034f, 0.004f}},
+              glm::translate(Matrix4(1), eye + Vector3(0, 0, 0.02f)) *
+                  glm::rotate(Matrix4(1), 1.5708f, Vector3(1, 0, 0)),
+              Flat({0.1f, 0.1f, 0.12f, 1}), 10);
+  }
+  b.Ellipsoid(h + Vector3(0, -0.03f, kHead * 0.98f), {0.025f, 0.035f, 0.03f}, Flat(Shade(l.skin, 0.92f)), kNone, 8, 5);
+  // A smile: a thin dark crescent low on the face.
+  b.Ellipsoid(h + Vector3(0, -0.085f, kHead * 0.86f), {0.05f, 0.014f, 0.02f}, Flat({0.55f, 0.2f, 0.2f, 1}), kNone, 8, 4);
+  for (float side : {-1.0f, 1.0f})
+    b.Ellipsoid(h + Vector3(side * kHead, 0, 0), {0.03f, 0.045f, 0.035f}, Flat(l.skin), kNone, 6, 4);
+}
+
+void Hair(MeshBuilder& b, const PersonLook& l) {
+  const Vector3 h(0, kHeadY, 0);
+  if (l.hairStyle == HairStyle::Bald) return;
+  // A cap of hair over the top and back of the head.
+  b.Ellipsoid(h + Vector3(0, 0.035f, -0.025f), {kHead * 1.06f, kHead * 0.98f, kHead * 1.02f}, Flat(l.hair), kNone, 12, 8);
+  if (l.hairStyle == HairStyle::Long)
+    b.Ellipsoid(h + Vector3(0, -0.1f, -0.07f), {kHead * 1.05f, kHead * 1.2f, kHead * 0.7f}, Flat(l.hair));
+  if (l.hairStyle == HairStyle::Ponytail)
+    b.Limb(h + Vector3(0, 0.05f, -kHead * 0.95f), h + Vector3(0, -0.2f, -kHead * 1.4f), 0.05f, 0.03f, Flat(l.hair), 8);
+}
+
+void Hat(MeshBuilder& b, const PersonLook& l) {
+  const Vector3 top(0, kHeadY + kHead * 0.55f, 0);
+  Paint paint = Flat(l.hatColor);
+  switch (l.hat) {
+    case HatStyle::None:
+      break;
+    case HatStyle::Cap:
+      b.Ellipsoid(top + Vector3(0, 0, -0.01f), {kHead * 1.1f, kHead * 0.6f, kHead * 1.12f}, paint, kNone, 12, 6);
+      b.Ellipsoid(top + Vector3(0, -0.02f, kHead * 1.05f), {kHead * 0.8f, 0.015f, kHead * 0.6f}, paint, kNone, 10, 3);
+      break;
+    case HatStyle::SunHat:
+      b.Lathe(std::initializer_list<Vector2>{{0.3f, -0.01f}, {0.31f, 0.005f}, {0.16f, 0.02f}, {0.15f, 0.12f}, {0, 0.14f}},
+              glm::translate(Matrix4(1), top + Vector3(0, -0.02f, 0)), paint, 16);
+      break;
+    case HatStyle::Beanie:
+      b.Ellipsoid(top + Vector3(0, 0.01f, -0.01f), {kHead * 1.12f, kHead * 0.8f, kHead * 1.12f}, paint, kNone, 12, 6);
+      b.Ellipsoid(top + Vector3(0, kHead * 0.8f, -0.01f), Vector3(0.04f), Flat({0.95f, 0.95f, 0.95f, 1}), kNone, 8, 4);
+      break;
+  }
+}
+
+ModelMeshPtr BodyMesh(const PersonLook& l, const std::string& name) {
+  MeshBuilder b(name + " body");
+  Paint shirt = Flat(l.shirt);
+  // Torso from hips to shoulders, a little wider at the chest.
+  b.Lathe(std::initializer_list<Vector2>{{0, kHipY - 0.06f}, {0.15f, kHipY - 0.04f}, {0.17f, kHipY + 0.08f},
+                                          {0.16f, 1.18f}, {0.19f, 1.32f}, {0.16f, kShoulderY + 0.02f},
+                                          {0.06f, kShoulderY + 0.06f}, {0, kShoulderY + 0.07f}},
+          glm::scale(Matrix4(1), Vector3(1, 1, 0.72f)), shirt, 14);
+  if (l.skirt)
+    b.Lathe(std::initializer_list<Vector2>{{0.17f, kHipY + 0.06f}, {0.24f, kHipY - 0.2f}, {0, kHipY - 0.22f}},
+            Matrix4(1), Flat(l.trousers), 14);
+  else
+    b.Ellipsoid({0, kHipY, 0}, {0.17f, 0.1f, 0.13f}, Flat(l.trousers));
+  b.Limb({0, kShoulderY, 0}, {0, kHeadY - kHead * 0.6f, 0}, 0.055f, 0.05f, Flat(l.skin), 8);
+  b.Ellipsoid({0, kHeadY, 0}, {kHead * 0.95f, kHead * 1.05f, kHead}, Flat(l.skin), kNone, 14, 10);
+  Face(b, l);
+  Hair(b, l);
+  Hat(b, l);
+  if (l.backpack) {
+    b.Ellipsoid({0, 1.2f, -0.2f}, {0.15f, 0.18f, 0.09f}, Flat(l.backpackColor));
+    for (float side : {-1.0f, 1.0f})
+      b.Limb({side * 0.1f, kShoulderY - 0.02f, -0.05f}, {side * 0.11f, 1.12f, 0.11f}, 0.018f, 0.018f,
+             Flat(Shade(l.backpackColor, 0.7f)), 6);
+  }
+  return b.Build();
+}
+
+ModelMeshPtr ArmMesh(const PersonLook& l, float side, const std::string& name) {
+  MeshBuilder b(name + " arm");
+  Vector3 elbow(side * 0.04f, -0.26f, 0.01f), wrist(side * 0.05f, -0.5f, 0.04f);
+  b.Limb({0, 0, 0}, elbow, 0.058f, 0.048f, Flat(l.shirt), 8);
+  b.Limb(elbow, wrist, 0.045f, 0.038f, Flat(l.skin), 8);
+  // A hand with a thumb.
+  b.Ellipsoid(wrist + Vector3(0, -0.05f, 0.005f), {0.04f, 0.06f, 0.05f}, Flat(l.skin), kNone, 8, 6);
+  b.Ellipsoid(wrist + Vector3(-side * 0.025f, -0.03f, 0.04f), {0.016f, 0.03f, 0.016f}, Flat(l.skin), kNone, 6, 4);
+  return b.Build();
+}
+
+ModelMeshPtr LegMesh(const PersonLook& l, const std::string& name) {
+  MeshBuilder b(name + " leg");
+  Vector3 knee(0, -0.42f, 0.02f), ankle(0, -kHipY + 0.07f, 0);
+  Paint legs = l.skirt ? Flat(l.skin) : Flat(l.trousers);
+  b.Limb({0, 0, 0}, knee, 0.078f, 0.06f, legs, 8);
+  b.Limb(knee, ankle, 0.058f, 0.045f, legs, 8);
+  b.Ellipsoid(ankle + Vector3(0, -0.035f, 0.05f), {0.06f, 0.045f, 0.11f}, Flat(l.shoes), kNone, 10, 6);
+  return b.Build();
+}
+
+}  // namespace
+
+Model BuildPerson(const PersonLook& look, const std::string& name) {
+  Model m;
+  m.name = name;
+  m.walkSpeed = 1.6f;
+  m.stride = 1.3f;
+  m.parts.push_back({"Body", BodyMesh(look, name)});
+  ModelMeshPtr leg = LegMesh(look, name);
+  m.parts.push_back({"LegLeft", leg, {-0.085f, kHipY, 0}, PartMotion::Swing, 0, 30});
+  m.parts.push_back({"LegRight", leg, {0.085f, kHipY, 0}, PartMotion::Swing, 3.14159f, 30});
+  // Arms swing against the legs on their side.
+  m.parts.push_back({"ArmLeft", ArmMesh(look, -1, name), {-0.21f, kShoulderY - 0.04f, 0}, PartMotion::Swing, 3.14159f, 25});
+  m.parts.push_back({"ArmRight", ArmMesh(look, 1, name), {0.21f, kShoulderY - 0.04f, 0}, PartMotion::Swing, 0, 25});
+  return m;
+}
+
+}  // namespace engine
