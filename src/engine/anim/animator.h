@@ -26,6 +26,7 @@ class Animator : public Component {
 
   void SetController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* Controller() const { return controller_.get(); }
+  const std::shared_ptr<const AnimatorController>& SharedController() const { return controller_; }
   void SetAvatar(std::string avatar) { avatar_ = std::move(avatar); }
   const std::string& Avatar() const { return avatar_; }
 
