@@ -180,7 +180,6 @@ void BuildChapter(Scene& scene, game::GameProgressManager& gpm, const SharedObje
       if ((*pages)[i]) (*pages)[i]->SetActive(static_cast<int>(i) == chapter);
   });
   object.SetActive(false);  // the zoo activates the current chapter
-  objectives.ValidateSceneData(scene);
   gpm.Chapters.emplace_back(&story);
   built.chapters.emplace_back(&story);
 }

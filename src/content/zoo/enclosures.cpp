@@ -235,7 +235,6 @@ void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& e
     if (auto* objectives = ChapterObjectives(enclosureRef)) objectives->ObjectiveComplete(1);
   });
   managerObject.SetActive(false);
-  animals.ValidateSceneData(scene);
 }
 
 // A pad with a trigger that offers the station for its price on the unlock panel.

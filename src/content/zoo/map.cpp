@@ -26,7 +26,6 @@ using engine::Vector3;
 namespace {
 
 constexpr int kTargets = 10;
-constexpr int kFirstChapterEntry = 9;
 constexpr Color kMarker{1, 0.85f, 0.1f, 1};
 constexpr Color kWall{0.35f, 0.35f, 0.4f, 1};
 
@@ -268,7 +267,6 @@ Ref<game::EnclosureProgressBarHandler> BuildProgress(Scene& scene, game::GamePro
       if (barRef && enclosure) barRef->InitializeProgressBar(enclosure.Get());
     });
   }
-  bar.ValidateSceneData(scene);
   return barRef;
 }
 
@@ -281,19 +279,7 @@ Ref<game::EnclosureProgressBarHandler> BuildMap(Scene& scene, game::GameProgress
   BuildWorldTargets(scene, gpm, places);
   BuildMapPanels(scene, gpm, canvas, places);
   BuildAreaLocks(scene, gpm, enclosures);
-  ValidateMap(scene, gpm);
   return BuildProgress(scene, gpm, canvas, enclosures, specs);
-}
-
-void ValidateMap(Scene& scene, const game::GameProgressManager& gpm) {
-  auto need = [&](std::size_t size, const char* list) {
-    if (static_cast<int>(size) > kFirstChapterEntry) return;
-    scene.ReportDataError("GameProgressManager '" + gpm.gameObject().Name() + "' has " + std::to_string(size) + " " +
-                          list + "; the first chapter needs entry " + std::to_string(kFirstChapterEntry));
-  };
-  need(gpm.MapHUDs.size(), "map HUDs");
-  need(gpm.TeleportPositions.size(), "teleport positions");
-  need(gpm.MapButtons.size(), "map buttons");
 }
 
 }  // namespace content::zoo

@@ -24,7 +24,4 @@ engine::Ref<game::EnclosureProgressBarHandler> BuildMap(engine::Scene& scene, ga
                                                         const BuiltEnclosures& enclosures,
                                                         const std::vector<EnclosureSpec>& specs);
 
-// Bad map data, reported at build time: the ordinary zoo needs entry 9.
-void ValidateMap(engine::Scene& scene, const game::GameProgressManager& gpm);
-
 }  // namespace content::zoo

@@ -3,7 +3,8 @@
 // OnEnable (each time it becomes active and enabled), Start (once, before its
 // first Update), then Update / LateUpdate per frame and FixedUpdate per physics
 // step, and OnDisable / OnDestroy. Only components that override Update,
-// LateUpdate or FixedUpdate are put on the matching tick list.
+// LateUpdate or FixedUpdate are put on the matching tick list. When a scene has
+// been built, the engine asks each of its components to check its scene data.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,7 @@ class Transform;
 class Collider;
 struct Collision;
 class World;
+class Scene;
 
 class Component : public Object {
  public:
@@ -62,6 +64,12 @@ class Component : public Object {
   virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnAnimatorMove() {}
+
+  // Called by the engine for every component of a scene once its builder is
+  // done, before anything wakes: report each broken field through
+  // scene.ReportDataError (one line naming the object and the field) and
+  // return false. Sound data reports nothing.
+  virtual bool ValidateSceneData(Scene& /*scene*/) const { return true; }
 
   // Used by the routine scheduler when a routine ends on its own.
   void ForgetRoutine(const RoutineState* state);

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+namespace {
+
+// Every component of a built scene, inactive ones too, checks its own data.
+void ValidateSceneData(Scene& scene) {
+  for (GameObject* root : scene.RootObjects())
+    for (Component* component : root->GetComponentsInChildren<Component>(true))
+      component->ValidateSceneData(scene);
+}
+
+}  // namespace
+
 void SceneManager::Register(std::string name, SceneBuilder builder, SceneOptions options) {
   if (Find(name)) {
     Log::Error("scene '" + name + "' is registered twice; the first stays");
@@ -104,6 +115,7 @@ void SceneManager::Activate(const Entry& entry, LoadSceneMode mode) {
   {
     World::BuildScope scope(*world_, &scene);
     entry.builder(scene);
+    ValidateSceneData(scene);
   }
   scene.loaded_ = true;
   Log::Info("scene '" + entry.name + "' loaded" +

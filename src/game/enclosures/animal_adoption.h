@@ -92,7 +92,7 @@ class AnimalDataManager : public engine::Component {
   engine::GameObject* SpawnedAnimal() const { return Animal.Get(); }
 
   // Reports lists shorter than the animals they describe; true when sound.
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   void SetSlider(float value);

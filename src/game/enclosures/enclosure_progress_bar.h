@@ -83,7 +83,7 @@ class EnclosureProgressBarHandler : public engine::Component {
   int CheckBinary() const { return checkBinary; }
 
   // Reports check-mark lists without five entries; true when sound.
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   void ClearDisplay();

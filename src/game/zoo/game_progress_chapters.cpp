@@ -22,6 +22,29 @@ const char* const kAllChaptersComplete = "All Chapters Complete";
 
 }  // namespace
 
+bool GameProgressManager::ValidateSceneData(engine::Scene& scene) const {
+  if (Chapters.empty()) return true;
+  const bool ordinary = ZooType == game::ZooType::Simple;
+  const std::size_t chapters = Chapters.size();
+  bool sound = true;
+  auto need = [&](std::size_t size, std::size_t entries, const char* list, const std::string& why) {
+    if (size >= entries) return;
+    scene.ReportDataError("GameProgressManager '" + gameObject().Name() + "' has " +
+                          std::to_string(size) + " " + list + "; " + why);
+    sound = false;
+  };
+  const std::string forChapters = std::to_string(chapters) + " chapters need one each";
+  const std::string forFirst = "the first chapter needs entry " + std::to_string(kFirstChapterHudEntry);
+  need(MapButtons.size(), chapters, "map buttons", forChapters);
+  for (auto [list, name] : {std::pair{&MapHUDs, "map HUDs"}, std::pair{&TeleportPositions, "teleport positions"}}) {
+    if (ordinary && list->size() < kFirstChapterHudEntry + 1u)
+      need(list->size(), kFirstChapterHudEntry + 1u, name, forFirst);
+    else
+      need(list->size(), chapters, name, forChapters);
+  }
+  return sound;
+}
+
 void GameProgressManager::LoadChapter() {
   FindCurrentChapter();
   StartRoutine(FindCurrentChapterLater());

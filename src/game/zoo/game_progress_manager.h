@@ -179,6 +179,10 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   int GetCurrentChapterNumber();
   void checkActivateQuests();
 
+  // Reports map lists too short for the chapters (and, in the ordinary zoo,
+  // for the first chapter's own entry 9); true when sound.
+  bool ValidateSceneData(engine::Scene& scene) const override;
+
  private:
   engine::Routine IncomeRoutine(float wait);
   engine::Routine DelayedEvent(float delay, engine::SceneEvent<>* event, bool onlyFirstPlay);

@@ -48,7 +48,7 @@ class ObjectivesManager : public engine::Component {
 
   bool IsObjectiveComplete(int index) const;
   // Reports HUD lists shorter than the objectives; true when sound.
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   std::string Key(int index) const;
