@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
   env.keyTypes = game::keys::CataloguedType;
   env.out = &std::cout;
   env.err = &std::cerr;
+  if (argc > 0 && std::string(argv[0]).find('/') != std::string::npos) env.program = argv[0];
   return app::AppMain(std::vector<std::string>(argv + 1, argv + argc), env);
 }

@@ -1,5 +1,6 @@
 #include "app/runner/app_main.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -9,9 +10,12 @@
 #include "app/runner/frame_view.h"
 #include "app/runner/input_script.h"
 #include "app/runner/pointer_hit_test.h"
+#include "app/runner/script_names.h"
 #include "app/runner/script_player.h"
+#include "app/runner/target_list.h"
 #include "app/runner/state_digest.h"
 #include "app/runner/stop_signal.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -100,6 +104,10 @@ bool Run::SetUpWorld() {
 bool Run::LoadScript() {
   if (options_.scriptPath.empty()) return true;
   InputScript script = LoadInputScript(options_.scriptPath);
+  for (ScriptError& e : CheckScriptNames(script.commands, world_.System<engine::InputSystem>()))
+    script.errors.push_back(std::move(e));
+  std::stable_sort(script.errors.begin(), script.errors.end(),
+                   [](const ScriptError& a, const ScriptError& b) { return a.line < b.line; });
   for (const ScriptError& e : script.errors)
     err_ << options_.scriptPath << ":" << e.line << ": " << e.message << "\n";
   if (!script.Ok()) return false;
@@ -113,9 +121,9 @@ bool Run::OpenView() {
   if (env_.openView) view_ = env_.openView(options_, error);
   if (view_) return true;
   err_ << "zookeeper: " << error << "\n"
-       << "Play headless:   zookeeper --headless --scene " << sceneName_ << " --seconds 60\n"
-       << "or under Xvfb:   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s \"-screen 0 1280x720x24\" "
-          "zookeeper --frames 600 --screenshot zoo.png\n";
+       << "Play headless:   " << env_.program << " --headless --scene " << sceneName_ << " --seconds 60\n"
+       << "or under Xvfb:   "
+       << XvfbHint(env_.program, "--scene " + sceneName_ + " --frames 600 --screenshot zoo.png") << "\n";
   return false;
 }
 
@@ -137,6 +145,7 @@ int Run::Execute() {
 }
 
 int Run::Finish(FrameLoop& loop, bool ranAll) {
+  engine::Log::FlushRepeats();
   int code = 0;
   if (!options_.screenshotPath.empty() && !ranAll) {
     err_ << "zookeeper: the run ended early; no screenshot written\n";
@@ -157,8 +166,14 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
   std::snprintf(seconds, sizeof seconds, "%.2f", loop.Time());
   out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '"
        << sceneName_ << "'\n";
-  if (script_ && script_->NotStarted() > 0)
+  if (script_ && script_->Failure()) {
+    err_ << options_.scriptPath << ":" << script_->Failure()->line << ": " << script_->Failure()->message
+         << "\n";
+    code = kRunError;
+  } else if (script_ && script_->NotStarted() > 0) {
     err_ << "zookeeper: " << script_->NotStarted() << " script line(s) came after the run ended\n";
+  }
+  if (options_.listPattern) PrintScreenTargets(world_, loop.ScreenSize(), *options_.listPattern, out_);
   if (options_.digest)
     out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";
   if (world_.QuitRequested()) {
@@ -183,7 +198,7 @@ int AppMain(const std::vector<std::string>& args, const AppEnvironment& env) {
   }
   const AppOptions& options = parsed.options;
   if (options.help) {
-    *env.out << UsageText();
+    *env.out << UsageText(env.program);
     return 0;
   }
   if (options.prefsCommand) return engine::RunPrefsCommand(options.prefsArgs, *env.out, *env.err, env.keyTypes);

@@ -31,6 +31,7 @@ struct AppEnvironment {
   engine::KeyTypeLookup keyTypes;  // what `prefs set` may store under a key
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
+  std::string program = "zookeeper";  // how the hints spell the command
 };
 
 int AppMain(const std::vector<std::string>& args, const AppEnvironment& env);

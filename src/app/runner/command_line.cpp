@@ -41,6 +41,11 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.scriptPath = v;
          return std::string();
        }},
+      {"--list",
+       [](AppOptions& o, const std::string& v) {
+         o.listPattern = v;
+         return std::string();
+       }},
       {"--screenshot",
        [](AppOptions& o, const std::string& v) {
          o.screenshotPath = v;
@@ -97,6 +102,8 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
 }
 
 std::string CheckCombination(const AppOptions& o) {
+  if (o.listPattern && !o.screenshotPath.empty())
+    return "--list prints what a script can press; it cannot be combined with --screenshot";
   if (o.frames && o.seconds) return "give --frames or --seconds, not both";
   if (o.benchFrames && (o.frames || o.seconds))
     return "--bench-frames sets how many frames run; drop --frames and --seconds";
@@ -107,6 +114,13 @@ std::string CheckCombination(const AppOptions& o) {
   if (o.headless && !o.frames && !o.seconds && !o.benchFrames)
     return "--headless needs --frames N or --seconds S";
   return {};
+}
+
+// --list looks at the scene headless, by default two seconds in.
+void ApplyListDefaults(AppOptions& o) {
+  if (!o.listPattern) return;
+  o.headless = true;
+  if (!o.frames && !o.seconds) o.frames = 120;
 }
 
 }  // namespace
@@ -150,13 +164,18 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     result.error = flag->second(o, args[++i]);
     if (!result.Ok()) return result;
   }
+  ApplyListDefaults(o);
   result.error = CheckCombination(o);
   return result;
 }
 
-std::string UsageText() {
-  return "usage: zookeeper [options]\n"
-         "       zookeeper prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
+std::string XvfbHint(const std::string& program, const std::string& arguments) {
+  return "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s \"-screen 0 1280x720x24\" " + program + " " + arguments;
+}
+
+std::string UsageText(const std::string& program) {
+  return "usage: " + program + " [options]\n"
+         "       " + program + " prefs list | get KEY | set KEY int|float|string VALUE | reset\n"
          "\n"
          "  --headless          run without a window (needs --frames or --seconds)\n"
          "  --scene NAME        start in this scene (default: the first one)\n"
@@ -171,9 +190,13 @@ std::string UsageText() {
          "  --bench-frames N    run N frames as fast as possible and report frame times\n"
          "  --digest            print a digest of the state left (preferences, objects)\n"
          "  --no-save           play even when progress cannot be kept, and keep none\n"
+         "  --list PATTERN      run headless (2 s unless --frames/--seconds), then print the\n"
+         "                      widgets and objects a script can click whose names match\n"
+         "                      PATTERN (* and ?), with their screen rectangles\n"
          "\n"
          "Without a display, play headless or under Xvfb:\n"
-         "  xvfb-run -s \"-screen 0 1280x720x24\" zookeeper --frames 600 --screenshot zoo.png\n";
+         "  " + program + " --headless --scene Gameplay --seconds 60\n"
+         "  " + XvfbHint(program, "--scene Gameplay --frames 600 --screenshot zoo.png") + "\n";
 }
 
 }  // namespace app

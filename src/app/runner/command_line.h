@@ -33,6 +33,7 @@ struct AppOptions {
   std::string screenshotPath;
   ShadowMode shadows = ShadowMode::Auto;
   std::optional<int> benchFrames;
+  std::optional<std::string> listPattern;  // print what a script can press, then exit
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;
 };
@@ -47,6 +48,9 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 // "WxH" with both sides whole numbers from 1 to 16384.
 std::optional<WindowSize> ParseWindowSize(const std::string& text);
-std::string UsageText();
+// `program` is the command as the hints should spell it.
+std::string UsageText(const std::string& program = "zookeeper");
+// A command that plays `program` under Xvfb with software OpenGL, as typed.
+std::string XvfbHint(const std::string& program, const std::string& arguments);
 
 }  // namespace app

@@ -35,7 +35,10 @@ bool FrameLoop::RunFrame(bool draw) {
   PresentHeld();
   if (view_ && draw && !view_->PollEvents(world_)) return false;
   TellCamerasScreenSize();
-  if (script_) script_->BeforeFrame(world_, Time());
+  if (script_) {
+    script_->SetScreenSize(screenSize_);
+    script_->BeforeFrame(world_, Time());
+  }
   world_.Tick(kFrameStep);
   ++frame_;
   if (view_ && draw) {
@@ -48,7 +51,8 @@ bool FrameLoop::RunFrame(bool draw) {
 
 int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
   int ran = 0;
-  while ((!frames || ran < *frames) && !StopRequested() && !world_.QuitRequested()) {
+  while ((!frames || ran < *frames) && !StopRequested() && !world_.QuitRequested() &&
+         !(script_ && script_->Failure())) {
     // A frame's time includes its present: software GL does its work there.
     auto start = Clock::now();
     int behind = paced_ ? Pace() : 0;

@@ -46,6 +46,7 @@ class FrameLoop {
   // Seconds of game time the next frame starts at, counted from the first.
   double Time() const { return frame_ * static_cast<double>(kFrameStep); }
   long FramesRun() const { return frame_; }
+  engine::Vector2 ScreenSize() const { return screenSize_; }
   const std::vector<double>& FrameTimesMs() const { return frameTimesMs_; }
 
  private:

@@ -16,7 +16,8 @@ namespace app {
 
 namespace {
 
-// Splits on spaces; "double quoted" words may hold spaces.
+// Splits on spaces; "double quoted" words may hold spaces; a '#' that starts
+// a word begins a comment to the end of the line.
 std::optional<std::vector<std::string>> Words(const std::string& line) {
   std::vector<std::string> words;
   std::size_t i = 0;
@@ -25,6 +26,7 @@ std::optional<std::vector<std::string>> Words(const std::string& line) {
       ++i;
       continue;
     }
+    if (line[i] == '#') break;
     if (line[i] == '"') {
       auto close = line.find('"', i + 1);
       if (close == std::string::npos) return std::nullopt;
@@ -69,6 +71,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"key", {ScriptAction::Key, 0, false, "key KEY"}},
       {"hold-key", {ScriptAction::HoldKey, 0, true, "hold-key KEY for SECONDS"}},
       {"tap", {ScriptAction::Tap, 0, false, "tap OBJECT"}},
+      {"click", {ScriptAction::Tap, 0, false, "click OBJECT"}},
       {"drag", {ScriptAction::Drag, 2, true, "drag OBJECT DX DY for SECONDS"}},
   };
   return verbs;
@@ -110,7 +113,7 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
   auto verb = Verbs().find(words[2]);
   if (verb == Verbs().end())
     return "unknown action '" + words[2] +
-           "' (press-button, hold-axis, axis, button, hold-button, key, hold-key, tap, drag)";
+           "' (press-button, click, tap, drag, hold-axis, axis, button, hold-button, key, hold-key)";
   command.action = verb->second.action;
   return ReadArguments(verb->second, {words.begin() + 3, words.end()}, command);
 }
@@ -133,7 +136,7 @@ InputScript ParseInputScript(const std::string& text) {
       script.errors.push_back({number, "a quote that is not closed"});
       continue;
     }
-    if (words->empty() || (*words)[0].starts_with('#')) continue;
+    if (words->empty()) continue;
     ScriptCommand command;
     command.line = number;
     std::string error = ParseLine(*words, command);

@@ -1,13 +1,13 @@
 #include "app/runner/script_player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
-#include "engine/camera/camera.h"
+#include "app/runner/screen_target.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 
 namespace app {
@@ -20,9 +20,33 @@ std::string Where(const ScriptCommand& command) {
   return "Script line " + std::to_string(command.line) + ": ";
 }
 
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// What the line does, for the log.
+std::string Describe(const ScriptCommand& command) {
+  const std::string held = command.duration > 0 ? " for " + Number(command.duration) + " s" : "";
+  switch (command.action) {
+    case ScriptAction::HoldAxis: return "hold axis " + command.name + " at " + Number(command.value) + held;
+    case ScriptAction::SetAxis: return "axis " + command.name + " := " + Number(command.value);
+    case ScriptAction::Button: return "button " + command.name;
+    case ScriptAction::HoldButton: return "hold button " + command.name + held;
+    case ScriptAction::Key: return "key " + command.name;
+    case ScriptAction::HoldKey: return "hold key " + command.name + held;
+    case ScriptAction::PressUiButton: return "press " + command.name;
+    case ScriptAction::Tap: return "tap " + command.name;
+    case ScriptAction::Drag: return "drag " + command.name;
+  }
+  return command.name;
+}
+
 }  // namespace
 
 void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
+  if (failure_) return;
   // Releases first, so a press and a release of the same frame do not cancel.
   // One pass that keeps the waiting ones in order: many releases due at once
   // cost what they number, not its square.
@@ -37,8 +61,23 @@ void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
       releases_[kept - 1] = std::move(release);
   }
   releases_.resize(kept);
-  while (next_ < commands_.size() && commands_[next_].time <= time + 1e-9)
+  HoldAxes(world);
+  while (!failure_ && next_ < commands_.size() && commands_[next_].time <= time + 1e-9)
     Start(world, commands_[next_++], time);
+}
+
+// Mouse axes hold one frame's movement; a held one is fed again every frame.
+void ScriptPlayer::HoldAxes(engine::World& world) {
+  auto& input = world.System<engine::InputSystem>();
+  for (const Release& r : releases_)
+    if (r.command.action == ScriptAction::HoldAxis) input.SetAxis(r.command.name, r.command.value);
+}
+
+void ScriptPlayer::Fail(engine::World& world, const ScriptCommand& command, const std::string& message) {
+  Log::Error(Where(command) + message);
+  failure_ = ScriptError{command.line, message};
+  world.System<engine::InputSystem>().ReleaseAll();
+  releases_.clear();
 }
 
 void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, double time) {
@@ -46,6 +85,9 @@ void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, dou
   // One-frame presses release before the next frame.
   Release release{time + command.duration, command, time};
   bool releases = true;
+  if (command.action != ScriptAction::Tap && command.action != ScriptAction::Drag &&
+      command.action != ScriptAction::PressUiButton)
+    Log::Info(Where(command) + Describe(command));
   switch (command.action) {
     case ScriptAction::PressUiButton:
       PressUiButton(world, command);
@@ -66,10 +108,7 @@ void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, dou
       break;
     case ScriptAction::Tap:
     case ScriptAction::Drag:
-      if (auto point = PointerDownOn(world, command))
-        release.point = *point;
-      else
-        releases = false;
+      releases = PointerDownOn(world, command, release);
       break;
   }
   if (releases) releases_.push_back(release);
@@ -81,7 +120,11 @@ bool ScriptPlayer::Drag(engine::World& world, Release& drag, double time) {
   if (drag.atEnd) return true;
   double t = std::clamp((time - drag.start) / drag.command.duration, 0.0, 1.0);
   engine::Vector2 offset{drag.command.value, drag.command.value2};
-  world.System<engine::InputSystem>().PointerMove(drag.point + offset * static_cast<float>(t));
+  engine::Vector2 at = drag.point + offset * static_cast<float>(t);
+  if (drag.onUi)
+    ui_.Move(at);
+  else
+    world.System<engine::InputSystem>().PointerMove(at);
   drag.atEnd = t >= 1;
   return false;
 }
@@ -102,10 +145,10 @@ void ScriptPlayer::End(engine::World& world, const Release& release) {
       input.SetKey(command.key, false);
       break;
     case ScriptAction::Tap:
-      input.PointerUp(release.point);
+      PointerUp(world, release, release.point);
       break;
     case ScriptAction::Drag:
-      input.PointerUp(release.point + engine::Vector2(command.value, command.value2));
+      PointerUp(world, release, release.point + engine::Vector2(command.value, command.value2));
       break;
     case ScriptAction::PressUiButton:
     case ScriptAction::SetAxis:
@@ -113,46 +156,43 @@ void ScriptPlayer::End(engine::World& world, const Release& release) {
   }
 }
 
+void ScriptPlayer::PointerUp(engine::World& world, const Release& release, engine::Vector2 point) {
+  if (release.onUi)
+    ui_.Up(world, screenSize_, point);
+  else
+    world.System<engine::InputSystem>().PointerUp(point);
+}
+
 void ScriptPlayer::PressUiButton(engine::World& world, const ScriptCommand& command) {
   engine::GameObject* object = world.Find(command.name);
   engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
   if (!button) {
-    Log::Warning(Where(command) + "no active button named '" + command.name + "'");
+    Fail(world, command, "no active button named '" + command.name + "'");
     return;
   }
   // Logged first, so what the click does reads after it.
-  Log::Info(Where(command) + "press " + command.name);
-  if (!button->Click())
-    Log::Warning(Where(command) + "button '" + command.name + "' cannot be pressed now");
+  Log::Info(Where(command) + Describe(command));
+  if (!button->Click()) Fail(world, command, "button '" + command.name + "' cannot be pressed now");
 }
 
-// The pointer goes down where the object shows on screen, so whatever the
-// player would hit there (the object or something in front of it) takes it.
-std::optional<engine::Vector2> ScriptPlayer::PointerDownOn(engine::World& world,
-                                                           const ScriptCommand& command) {
-  engine::GameObject* object = world.Find(command.name);
-  if (!object) {
-    Log::Warning(Where(command) + "no active object named '" + command.name + "' to press");
-    return std::nullopt;
+// The pointer goes down where the target shows, through the same hit test as
+// the mouse: a widget through the UI, an object through the collider ray.
+bool ScriptPlayer::PointerDownOn(engine::World& world, const ScriptCommand& command, Release& release) {
+  ScreenTarget target = FindScreenTarget(world, screenSize_, command.name);
+  if (!target.error.empty()) {
+    Fail(world, command, target.error);
+    return false;
   }
-  engine::Camera* camera = engine::Camera::Main();
-  if (!camera) {
-    Log::Warning(Where(command) + "no main camera to reach '" + command.name + "' through");
-    return std::nullopt;
-  }
-  engine::Vector3 target = object->transform().Position();
-  if (auto* collider = object->GetComponent<engine::Collider>())
-    target = collider->GetBounds().center;
-  engine::Vector3 screen = camera->WorldToScreenPoint(target);
-  if (screen.z <= 0) {
-    Log::Warning(Where(command) + "'" + command.name + "' is behind the camera");
-    return std::nullopt;
-  }
-  engine::Vector2 point{screen.x, screen.y};
-  world.System<engine::InputSystem>().PointerDown(point);
-  Log::Info(Where(command) + (command.action == ScriptAction::Drag ? "drag " : "tap ") +
-            command.name);
-  return point;
+  release.point = target.point;
+  release.onUi = target.widget;
+  char at[48];
+  std::snprintf(at, sizeof at, " at (%.0f, %.0f)", target.point.x, target.point.y);
+  Log::Info(Where(command) + Describe(command) + at);
+  if (target.widget)
+    ui_.Down(world, screenSize_, target.point);
+  else
+    world.System<engine::InputSystem>().PointerDown(target.point);
+  return true;
 }
 
 }  // namespace app

@@ -21,8 +21,6 @@ engine::Vector2 FingerPoint(const SDL_TouchFingerEvent& f, engine::Vector2 scree
   return {f.x * screen.x, screen.y - f.y * screen.y};
 }
 
-float Held(const Uint8* keys, SDL_Scancode code) { return keys[code] ? 1.0f : 0.0f; }
-
 }  // namespace
 
 // The game asks the device facts for the screen and the services for focus
@@ -138,8 +136,6 @@ void SdlInput::Finger(const SDL_Event& event, engine::World& world, engine::Vect
 
 void SdlInput::Flush(engine::World& world) {
   auto& input = world.System<engine::InputSystem>();
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  mouseTurn_.x += kKeyTurn * (Held(keys, SDL_SCANCODE_E) - Held(keys, SDL_SCANCODE_Q));
   if (mouseTurn_ != engine::Vector2(0, 0)) {
     input.SetAxis("Mouse X", mouseTurn_.x);
     input.SetAxis("Mouse Y", mouseTurn_.y);

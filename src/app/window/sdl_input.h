@@ -1,7 +1,7 @@
 // SdlInput: turns SDL's events into the world's input. Every known key is
 // reported as itself (the input system binds WASD and the arrows to the move
-// axes, space to "Jump", shift to "Run"); Q/E and a right-button mouse drag
-// turn the camera ("Mouse X"/"Mouse Y"). Mouse: the UI first, then the
+// axes, Q/E to "Mouse X", space to "Jump", shift to "Run"); a right-button
+// mouse drag turns the camera ("Mouse X"/"Mouse Y") too. Mouse: the UI first, then the
 // collider under the pointer; a left drag over anything that takes no presses
 // (the ground) turns the camera too.
 // Fingers go to the touch controls.
@@ -24,7 +24,6 @@ namespace app {
 class SdlInput {
  public:
   static constexpr float kMouseScale = 0.1f;  // mouse-axis units per pixel
-  static constexpr float kKeyTurn = 1.0f;     // mouse-axis units per frame of Q/E
 
   void Handle(const SDL_Event& event, engine::World& world, engine::Vector2 screen);
   // After the frame's events: the held keys and drags into the axes.

@@ -10,6 +10,22 @@ bool output_enabled = true;
 LogLevel minimum_level = LogLevel::Info;
 std::vector<LogCapture*> captures;
 
+// The console shows a line repeated frame after frame once, then its count;
+// captures still record every line.
+struct Repeats {
+  LogLevel level = LogLevel::Info;
+  std::string text;
+  long count = 0;  // times written since it was printed
+
+  bool Same(LogLevel l, std::string_view t) const { return !text.empty() && l == level && t == text; }
+  void Flush() {
+    if (count > 0) std::fprintf(stderr, "  (the line above %ld more time%s)\n", count, count == 1 ? "" : "s");
+    count = 0;
+  }
+  ~Repeats() { Flush(); }
+};
+Repeats repeats;
+
 const char* Prefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info: return "";
@@ -27,8 +43,17 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) {
   for (LogCapture* capture : captures) capture->lines_.push_back({level, std::string(text)});
   if (!output_enabled || level < minimum_level) return;
+  if (repeats.Same(level, text)) {
+    ++repeats.count;
+    return;
+  }
+  repeats.Flush();
+  repeats.level = level;
+  repeats.text = text;
   std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
+
+void Log::FlushRepeats() { repeats.Flush(); }
 
 void Log::SetEnabled(bool enabled) { output_enabled = enabled; }
 bool Log::IsEnabled() { return output_enabled; }

@@ -1,5 +1,6 @@
 // The log: three levels, an on/off switch for its output, and a capture that
-// tests use to read what was written. Plain text lines, one per call.
+// tests use to read what was written. Plain text lines, one per call; on the
+// console a line written again and again shows once, followed by its count.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,8 @@ class Log {
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
   static void SetMinimumLevel(LogLevel level);
+  // Prints the count of a line still repeating (at the end of a run).
+  static void FlushRepeats();
 };
 
 // Records every line written while it lives; captures nest.

@@ -15,6 +15,7 @@ InputSystem::InputSystem() {
   DefineAxis("Mouse Y", mouse);
   BindAxisKeys("Horizontal", {Key::A, Key::D, Key::LeftArrow, Key::RightArrow});
   BindAxisKeys("Vertical", {Key::S, Key::W, Key::DownArrow, Key::UpArrow});
+  BindAxisKeys("Mouse X", {Key::Q, Key::E});
   BindButtonKey("Jump", Key::Space);
   BindButtonKey("Run", Key::LeftShift);
   BindButtonKey("Pee", Key::P);
@@ -26,6 +27,13 @@ void InputSystem::BindAxisKeys(std::string_view axis, AxisKeys keys) {
 
 void InputSystem::BindButtonKey(std::string_view button, Key key) {
   buttonKeys_.emplace(key, std::string(button));
+  DefineButton(button);
+}
+
+std::vector<std::string> InputSystem::AxisNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, axis] : axes_) names.push_back(name);
+  return names;
 }
 
 void InputSystem::SetKey(Key key, bool down) {

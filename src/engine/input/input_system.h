@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/world_system.h"
 #include "engine/input/input_axis.h"
@@ -39,12 +40,18 @@ class InputSystem : public WorldSystem {
   void SetAxis(std::string_view name, float value);
   float GetAxis(std::string_view name) const;
   float GetAxisRaw(std::string_view name) const;
+  bool HasAxis(std::string_view name) const { return axes_.contains(name); }
+  std::vector<std::string> AxisNames() const;
 
   void PressButton(std::string_view name) { buttons_.Press(std::string(name)); }
   void ReleaseButton(std::string_view name) { buttons_.Release(std::string(name)); }
   bool GetButton(std::string_view name) const { return buttons_.Held(name); }
   bool GetButtonDown(std::string_view name) const { return buttons_.Down(name); }
   bool GetButtonUp(std::string_view name) const { return buttons_.Up(name); }
+  // Buttons exist once a key is bound to them or they are defined.
+  void DefineButton(std::string_view name) { buttonNames_.emplace(name); }
+  bool HasButton(std::string_view name) const { return buttonNames_.contains(name); }
+  std::vector<std::string> ButtonNames() const { return {buttonNames_.begin(), buttonNames_.end()}; }
 
   // Keys also press and release the buttons bound to them.
   void SetKey(Key key, bool down);
@@ -78,7 +85,8 @@ class InputSystem : public WorldSystem {
   const PointerTracker& Pointer() const { return pointer_; }
 
   // Keyboard play: WASD and the arrows drive "Horizontal" and "Vertical",
-  // Space is "Jump", Left Shift "Run" and P "Pee" from the start.
+  // Q and E turn the camera ("Mouse X"), Space is "Jump", Left Shift "Run"
+  // and P "Pee" from the start.
   void BindAxisKeys(std::string_view axis, AxisKeys keys);
   void BindButtonKey(std::string_view button, Key key);
 
@@ -100,6 +108,7 @@ class InputSystem : public WorldSystem {
   };
   std::map<std::string, AxisKeyBinding, std::less<>> axisKeys_;
   std::multimap<Key, std::string> buttonKeys_;
+  std::set<std::string, std::less<>> buttonNames_;
 
   std::map<std::string, InputAxis, std::less<>> axes_;
   mutable std::set<std::string, std::less<>> reportedUnknownAxes_;
