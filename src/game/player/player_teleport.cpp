@@ -60,6 +60,9 @@ engine::Routine PlayerTeleportControlller::Fade(TeleportEffectData data, bool ri
       co_return;
     }
     if (!rising && v <= data.StateStop) {
+      // The last write fell short of the threshold: without this the keeper
+      // would stay faintly see-through after every teleport.
+      SetVanish(0);
       Vanished = false;
       co_return;
     }

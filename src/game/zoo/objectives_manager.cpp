@@ -11,6 +11,7 @@
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/zoo/game_progress_manager.h"
+#include "game/zoo/interactive_hud.h"
 #include "game/zoo/on_screen_objectives_and_quest.h"
 
 namespace game {
@@ -152,7 +153,7 @@ void ObjectivesManager::DirectionsButtonFunctionality() {
   DirectionsButton->onClick.RemoveAllListeners();
   DirectionsButton->onClick.AddListener([self = engine::Ref<ObjectivesManager>(this)] {
     if (!self) return;
-    self->PointPathAtEnclosure();
+    if (self->EnclosureInteractiveHUD) self->EnclosureInteractiveHUD->ButtonFuncitonality();
     if (auto* zoo = GameProgressManager::Instance())
       engine::SetActive(zoo->ObjectiveCompletePanel, false);
   });
@@ -176,8 +177,6 @@ void ObjectivesManager::RestartPopupAnimation() {
   if (auto* animation = ObjectiveCompletePopupPanel->GetComponent<engine::TweenAnimation>())
     animation->RestartById("PanelIn");
 }
-
-void ObjectivesManager::PointPathAtEnclosure() {}
 
 void ObjectivesManager::SendAnalytics(const std::string& event) {
   if (auto* analytics = AnalyticCallHandler::Instance()) analytics->GoogleAnalytic(event);

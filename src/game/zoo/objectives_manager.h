@@ -18,6 +18,7 @@ class Button;
 
 namespace game {
 
+class InteractiveHUD;
 class OnScreenObjectivesAndQuest;
 
 class ObjectivesManager : public engine::Component {
@@ -30,6 +31,7 @@ class ObjectivesManager : public engine::Component {
   std::vector<bool> ObjectiveChecks;
   engine::SceneEvent<> On_All_Objectives_Complete;
   engine::Ref<OnScreenObjectivesAndQuest> OnScreen_Obj_Ques;
+  engine::Ref<InteractiveHUD> EnclosureInteractiveHUD;  // DIRECTIONS leads the path here
   engine::Ref<engine::GameObject> ObjectiveCompletePopupPanel;
   std::vector<engine::Ref<engine::GameObject>> Objectives_Text;
   std::vector<engine::Ref<engine::GameObject>> Checkboxes;
@@ -56,7 +58,6 @@ class ObjectivesManager : public engine::Component {
   engine::Routine RefreshTextLater();
   void ShowCompletePopup();
   void RestartPopupAnimation();
-  void PointPathAtEnclosure();
   void SendAnalytics(const std::string& event);
 };
 

@@ -84,7 +84,10 @@ TEST_F(TeleportTest, FadeInFallsAndTurnsTheCameraAfterTwoTenths) {
   EXPECT_NEAR(Vanish(), 0.4f, 1e-5f);
   bool visible = RunUntil(20, [&] { return !teleport.Vanished; }, kDt);
   EXPECT_TRUE(visible);
-  EXPECT_GT(Vanish(), 0.1f) << "the last value written is short of the threshold";
+  // The loop stops one step short of its threshold; the keeper must not stay
+  // that little bit see-through, so the end of the fade-in shows it fully.
+  EXPECT_FLOAT_EQ(Vanish(), 0) << "opaque again once the fade-in ends";
+  EXPECT_FLOAT_EQ(male->GetFloat("_Vanish"), 0);
 }
 
 TEST_F(TeleportTest, PausedGameStillRunsButTheAmountHolds) {
