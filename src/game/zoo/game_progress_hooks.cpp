@@ -1,8 +1,10 @@
-// GameProgressManager's calls into the camera rig, the adoption data and the
-// ad facade.
+// GameProgressManager's calls into the camera rig, the adoption data, the
+// care activities and the ad facade.
 #include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "game/care/enclosure_cleaning.h"
+#include "game/care/random_task_assigner.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/player/camera_manager.h"
@@ -16,8 +18,23 @@ void GameProgressManager::CameraResetBehindPlayer() {
   if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
 }
 
-// Random rewarded tasks are not part of this zoo yet; nothing to arm.
-void GameProgressManager::InitializeRandomTasks() {}
+void GameProgressManager::InitializeRandomTasks() {
+  if (RTA) RTA->Initialize();
+}
+
+// The enclosure chosen by setCurrentcleaningIndex; an index past the list is
+// scene data gone wrong and cleans nothing.
+void GameProgressManager::StartCleaning() {
+  game::AnimalEnlosureObjects* enclosure = engine::ObjectAt(AnimalEnlosureObjects, currentCleaningIndex);
+  EnclosureCleaning* cleaning = enclosure && enclosure->EnclosureCleaningStation
+                                    ? enclosure->EnclosureCleaningStation->GetComponentInChildren<EnclosureCleaning>(true)
+                                    : nullptr;
+  if (!cleaning) {
+    engine::Log::Warning("GameProgressManager: no cleaning at enclosure " + std::to_string(currentCleaningIndex));
+    return;
+  }
+  cleaning->StartCleaning();
+}
 
 void GameProgressManager::ShowChapterAnimalPicture() {
   Chapter* chapter = engine::ObjectAt(Chapters, currentChapter);

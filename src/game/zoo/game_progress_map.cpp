@@ -143,9 +143,6 @@ void GameProgressManager::ResetPlayer() {
     SetActive(bodies->Characters[chosen], true);
 }
 
-// The enclosure's cleaning comes with the care activities.
-void GameProgressManager::StartCleaning() {}
-
 void GameProgressManager::CheckHoverboardTutorial() {
   if (GameManager* game = GameManager::Instance()) game->CheckHoverboardTutorial();
 }
