@@ -159,9 +159,7 @@ void EnclosureCleaning::AssignGarbageCleaningEvent(int index) {
   if (!CleaningButton) return;
   CleaningButton->gameObject().SetActive(true);
   CleaningButton->onClick.RemoveAllListeners();
-  CleaningButton->onClick.AddListener([self = engine::Ref<EnclosureCleaning>(this), index] {
-    if (self) self->CleanGarbage(index);
-  });
+  CleaningButton->onClick.AddListener(this, &EnclosureCleaning::CleanGarbage, index);
 }
 
 void EnclosureCleaning::RemoveGarbageCleaningEvent() {

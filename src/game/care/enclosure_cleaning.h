@@ -66,7 +66,7 @@ class EnclosureCleaning : public engine::Component {
   bool IsCleaning() const { return InsideEnclosure; }
   bool IsAlertRaised() const { return GarbageAlert; }
 
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   void BeginCleaning();

@@ -76,7 +76,7 @@ class RandomTaskAssigner : public engine::Component {
 
   // HUD and marker lists shorter than the enclosures, or fewer than three
   // quests, are refused when the scene is built.
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   engine::Routine SetUp();

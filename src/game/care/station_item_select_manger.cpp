@@ -74,9 +74,7 @@ void StationItemSelectManger::AssignListeners() {
   for (const auto& [button, handler] : bindings) {
     if (!*button) continue;
     (*button)->onClick.RemoveAllListeners();
-    (*button)->onClick.AddListener([self = engine::Ref<StationItemSelectManger>(this), handler] {
-      if (self) (self.Get()->*handler)();
-    });
+    (*button)->onClick.AddListener(this, handler);
   }
   AllButtonsInteractionState(true);
 }

@@ -46,7 +46,7 @@ class StationItemSelectManger : public engine::Component {
 
   // Hands, cameras and items of unequal length, or more items than an eating
   // block holds, would index out of a list: refused when the scene is built.
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   void Init();

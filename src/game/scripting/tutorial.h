@@ -34,7 +34,7 @@ class Tutorial : public engine::Component {
   void TutorialDialogurEndPositionSet();
   void PlayButtonAssignEvents();
 
-  bool ValidateSceneData(engine::Scene& scene) const;
+  bool ValidateSceneData(engine::Scene& scene) const override;
 
  private:
   engine::Vector3 PlayerCurrentPos{0, 0, 0};
