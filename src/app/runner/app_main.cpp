@@ -15,6 +15,8 @@
 #include "app/runner/target_list.h"
 #include "app/runner/state_digest.h"
 #include "app/runner/stop_signal.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/wav_recorder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -55,6 +57,8 @@ class Run {
   bool SetUpWorld();
   bool LoadScript();
   bool OpenView();
+  void StartAudio();
+  bool WriteAudio();
   int Finish(FrameLoop& loop, bool ranAll);
 
   const AppOptions& options_;
@@ -65,7 +69,37 @@ class Run {
   std::string sceneName_;
   std::unique_ptr<ScriptPlayer> script_;
   std::unique_ptr<FrameView> view_;
+  engine::WavRecorder* recorder_ = nullptr;  // owned by the world's audio system
 };
+
+void Run::StartAudio() {
+  if (view_) view_->Attach(world_);
+  if (options_.audioOutPath.empty()) return;
+  auto recorder = std::make_unique<engine::WavRecorder>();
+  recorder_ = recorder.get();
+  world_.System<engine::AudioSystem>().SetDevice(std::move(recorder));
+}
+
+bool Run::WriteAudio() {
+  if (!recorder_) return true;
+  std::string error;
+  if (!recorder_->Write(options_.audioOutPath, error)) {
+    err_ << "zookeeper: audio not written: " << error << "\n";
+    return false;
+  }
+  char line[160];
+  float peak = recorder_->Peak();
+  std::snprintf(line, sizeof line, "zookeeper: wrote %s (%.2f s, peak %.3f = %.1f dBFS)\n",
+                options_.audioOutPath.c_str(),
+                static_cast<double>(recorder_->Samples().size()) / engine::WavRecorder::kRate,
+                static_cast<double>(peak), peak > 0 ? 20 * std::log10(static_cast<double>(peak)) : -120.0);
+  out_ << line;
+  for (const engine::WavRecorder::Cue& cue : recorder_->Cues()) {
+    std::snprintf(line, sizeof line, "zookeeper: sound at %7.3f s: %s\n", cue.seconds, cue.clip.c_str());
+    out_ << line;
+  }
+  return true;
+}
 
 // A run that could not keep its progress does not start, unless asked to.
 bool Run::OpenStore() {
@@ -130,6 +164,7 @@ bool Run::OpenView() {
 int Run::Execute() {
   if (!SetUpWorld() || !LoadScript()) return kUsageError;
   if (!OpenStore() || !OpenView()) return kRunError;
+  StartAudio();
   if (options_.headless) InstallStopSignals();
   FrameLoop loop(
       world_, {static_cast<float>(options_.size.width), static_cast<float>(options_.size.height)});
@@ -160,6 +195,7 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
     }
     loop.PresentHeld();
   }
+  if (!WriteAudio()) code = kRunError;
   if (options_.benchFrames)
     out_ << "zookeeper: " << FormatFrameStats(SummarizeFrameTimes(loop.FrameTimesMs())) << "\n";
   char seconds[32];

@@ -51,6 +51,11 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.screenshotPath = v;
          return std::string();
        }},
+      {"--audio-out",
+       [](AppOptions& o, const std::string& v) {
+         o.audioOutPath = v;
+         return std::string();
+       }},
       {"--frames",
        [](AppOptions& o, const std::string& v) {
          o.frames = ParsePositiveInt(v);
@@ -186,6 +191,7 @@ std::string UsageText(const std::string& program) {
          "  --size WxH          window size in pixels (default 1280x720); headless, the\n"
          "                      screen size the UI is laid out and tapped on\n"
          "  --screenshot FILE   write the last frame as a PNG (with --frames)\n"
+         "  --audio-out FILE    record what the game plays as a WAV file (plays nothing)\n"
          "  --shadows MODE      on, off, or auto (default: off on software OpenGL)\n"
          "  --bench-frames N    run N frames as fast as possible and report frame times\n"
          "  --digest            print a digest of the state left (preferences, objects)\n"

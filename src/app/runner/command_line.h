@@ -31,6 +31,7 @@ struct AppOptions {
   std::optional<std::uint32_t> seed;
   WindowSize size;
   std::string screenshotPath;
+  std::string audioOutPath;  // record the mixer's output here instead of playing it
   ShadowMode shadows = ShadowMode::Auto;
   std::optional<int> benchFrames;
   std::optional<std::string> listPattern;  // print what a script can press, then exit

@@ -17,6 +17,8 @@ namespace app {
 class FrameView {
  public:
   virtual ~FrameView() = default;
+  // Before the first scene loads: the window hands the world its sound card.
+  virtual void Attach(engine::World& /*world*/) {}
   // Feeds window events into the world's input; false once the player closed it.
   virtual bool PollEvents(engine::World& world) = 0;
   virtual void Draw(engine::World& world) = 0;

@@ -15,6 +15,9 @@
 #include "app/window/sdl_input.h"
 #include "app/window/touch_painter.h"
 #include "app/window/ui_painter.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_audio_device.h"
+#include "engine/core/world.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_hit_test.h"
 
@@ -50,6 +53,10 @@ class GameWindow final : public FrameView {
 
   bool Open(const AppOptions& options, std::string& error);
 
+  // The sound card, when there is one; without it the game plays on silently.
+  void Attach(engine::World& world) override {
+    world.System<engine::AudioSystem>().SetDevice(engine::OpenSdlAudioDevice());
+  }
   bool PollEvents(engine::World& world) override;
   void Draw(engine::World& world) override;
   void Present() override;

@@ -18,6 +18,9 @@ class AudioDevice {
   virtual void StartVoice(VoiceId voice, const AudioClip& clip, float volume, float pitch, bool loop) = 0;
   virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
   virtual void StopVoice(VoiceId voice) = 0;
+  // Game time passed (real seconds); a device that keeps its own clock, such
+  // as the WAV recorder, mixes that much sound.
+  virtual void Advance(float /*seconds*/) {}
 };
 
 class SilentAudioDevice : public AudioDevice {

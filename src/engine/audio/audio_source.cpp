@@ -18,7 +18,14 @@ float Clamp01(float v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0f, 1.0f); }
 float AudioSource::EffectiveVolume(float scale) const {
   if (mute_) return 0;
   AudioSystem* audio = gameObject().world().FindSystem<AudioSystem>();
-  return volume_ * scale * (audio ? audio->ListenerVolume() : 1);
+  float level = volume_ * scale * (audio ? audio->ListenerVolume() : 1);
+  if (spatialBlend > 0 && audio) {
+    float d = Distance(transform().Position(), audio->ListenerPosition());
+    float span = std::max(maxDistance - minDistance, 0.01f);
+    float falloff = std::clamp(1 - (d - minDistance) / span, 0.0f, 1.0f);
+    level *= 1 - Clamp01(spatialBlend) * (1 - falloff * falloff);
+  }
+  return level;
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -3,6 +3,8 @@
 // source is playing while its clip or any one-shot still sounds: a clip ends
 // after its length (divided by pitch) in real time, unless it loops. Playing
 // needs the source enabled on an active object; disabling it stops it.
+// A 3D source (spatialBlend above 0) fades with its distance to the
+// listener: full up to minDistance, silent from maxDistance.
 #pragma once
 
 #include <vector>
@@ -19,6 +21,9 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = true;
   float pitch = 1;
+  float spatialBlend = 0;  // 0: heard the same everywhere, 1: fully by distance
+  float minDistance = 2;
+  float maxDistance = 40;
 
   float Volume() const { return volume_; }
   void SetVolume(float volume);
@@ -33,7 +38,7 @@ class AudioSource : public Component {
   bool IsPlaying() const;
   // Seconds into the source's own clip.
   float Time() const { return main_.time; }
-  // What the device hears: volume, mute and the listener's volume together.
+  // What the device hears: volume, mute, distance and the listener's volume together.
   float EffectiveVolume(float scale = 1) const;
 
   void OnEnable() override;

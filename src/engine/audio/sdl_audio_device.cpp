@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/audio/tone_mixer.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -65,7 +65,7 @@ class SdlAudioDevice final : public AudioDevice {
   }
 
   SDL_AudioDeviceID device_ = 0;
-  ToneMixer mixer_;
+  AudioMixer mixer_;
 };
 
 }  // namespace
