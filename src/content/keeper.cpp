@@ -166,20 +166,6 @@ game::CharacterController& BuildController(GameObject& keeper, engine::Animator&
   return *controller;
 }
 
-// Both looks walk with the same controller and speeds.
-void FillGameManager(game::GameManager& gm, const KeeperParts& parts,
-                     const std::shared_ptr<const engine::AnimatorController>& locomotion,
-                     std::shared_ptr<const game::Grounder> grounder) {
-  gm.Player = parts.keeper->GetComponent<engine::Animator>();
-  gm.Character_Controller = parts.controller.Get();
-  gm.PlayableCharacters = {parts.female, parts.male};
-  gm.PlayableCharControllers = {locomotion, locomotion};
-  game::SpeedParameters human;
-  human.name = "Human";
-  gm.CharacterSpeed = {human};
-  gm.DefaultGrounder = std::move(grounder);
-}
-
 engine::OrbitCamera& Orbit(Scene& scene, Transform& group, const std::string& name, Transform& pivot,
                            float scale) {
   auto* orbit = scene.CreateGameObject(name, &group).AddComponent<engine::OrbitCamera>();
@@ -250,7 +236,7 @@ void BuildGuidance(Scene& scene, KeeperParts& parts, std::vector<engine::Materia
 
 }  // namespace
 
-KeeperParts BuildKeeper(Scene& scene, game::GameManager& gameManager, Vector3 spawn) {
+KeeperParts BuildKeeper(Scene& scene, Vector3 spawn) {
   KeeperParts parts;
   std::shared_ptr<const engine::AnimatorController> locomotion = game::MakeLocomotionController();
   GameObject& keeper = BuildBody(scene, spawn, locomotion);
@@ -267,13 +253,24 @@ KeeperParts BuildKeeper(Scene& scene, game::GameManager& gameManager, Vector3 sp
                            {"Male", {0.45f, 0.55f, 0.3f, 1}, {0.4f, 0.33f, 0.22f, 1}, {0.25f, 0.35f, 0.2f, 1}, true},
                            maleMaterials);
 
-  std::shared_ptr<const game::Grounder> grounder = KeeperGrounder();
-  parts.controller = &BuildController(keeper, *modelAnimator, grounder);
+  parts.locomotion = locomotion;
+  parts.grounder = KeeperGrounder();
+  parts.controller = &BuildController(keeper, *modelAnimator, parts.grounder);
   parts.input = keeper.AddComponent<game::ControllerInputManager>();
-  FillGameManager(gameManager, parts, locomotion, grounder);
   BuildCameraRig(scene, parts, spawn);
   BuildGuidance(scene, parts, std::move(femaleMaterials), std::move(maleMaterials));
   return parts;
+}
+
+void FillGameManager(game::GameManager& gm, const KeeperParts& parts) {
+  gm.Player = parts.keeper->GetComponent<engine::Animator>();
+  gm.Character_Controller = parts.controller.Get();
+  gm.PlayableCharacters = {parts.female, parts.male};
+  gm.PlayableCharControllers = {parts.locomotion, parts.locomotion};
+  game::SpeedParameters human;
+  human.name = "Human";
+  gm.CharacterSpeed = {human};
+  gm.DefaultGrounder = parts.grounder;
 }
 
 }  // namespace content

@@ -2,7 +2,10 @@
 // playable models (0 female, 1 male, chosen by the "Character" key through
 // GameManager), the main camera with the orbit rig that follows it, the path
 // line and the teleport dissolve. Walkable props must be on kGroundLayer.
+// FillGameManager hands the parts to GameManager.
 #pragma once
+
+#include <memory>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -10,13 +13,15 @@
 
 namespace engine {
 class Camera;
-}
+struct AnimatorController;
+}  // namespace engine
 
 namespace game {
 class CameraManager;
 class CharacterController;
 class ControllerInputManager;
 class GameManager;
+struct Grounder;
 class PathManager;
 class PlayerTeleportControlller;
 }  // namespace game
@@ -33,6 +38,9 @@ struct KeeperParts {
   engine::Ref<game::CameraManager> rig;
   engine::Ref<game::PathManager> paths;
   engine::Ref<game::PlayerTeleportControlller> teleport;
+  // Both looks walk with the same controller and ground rays.
+  std::shared_ptr<const engine::AnimatorController> locomotion;
+  std::shared_ptr<const game::Grounder> grounder;
 };
 
 // Builds into `scene` standing at `spawn`, facing +z. The body holds still
@@ -40,6 +48,7 @@ struct KeeperParts {
 // the navigation mesh is baked then, unless one exists already.
 // Jump, Run and the joystick are the window's own touch controls, so the
 // keeper adds nothing to the HUD.
-KeeperParts BuildKeeper(engine::Scene& scene, game::GameManager& gameManager, engine::Vector3 spawn);
+KeeperParts BuildKeeper(engine::Scene& scene, engine::Vector3 spawn);
+void FillGameManager(game::GameManager& gameManager, const KeeperParts& parts);
 
 }  // namespace content

@@ -197,7 +197,7 @@ class LoneKeeperTest : public testing_support::GameTest {
   void Load(Vector3 spawn, std::function<void(engine::Scene&)> props = {}) {
     world.Scenes().Register("LoneKeeper", [spawn, props](engine::Scene& scene) {
       auto* gm = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
-      content::BuildKeeper(scene, *gm, spawn);
+      content::FillGameManager(*gm, content::BuildKeeper(scene, spawn));
       if (props) props(scene);
     });
     ASSERT_TRUE(world.Scenes().LoadScene("LoneKeeper"));

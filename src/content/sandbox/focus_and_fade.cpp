@@ -221,7 +221,8 @@ game::CameraFocus& BuildFocusShot(engine::Scene& scene) {
 void BuildFocusAndFadeScene(engine::Scene& scene) {
   MakeSolid(scene, "Floor", Shape::Box, {0, -0.5f, 0}, {20, 1, 20}, {0.45f, 0.7f, 0.35f, 1});
   auto* gameManager = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
-  KeeperParts keeper = BuildKeeper(scene, *gameManager, {0, 0, 0});
+  KeeperParts keeper = BuildKeeper(scene, {0, 0, 0});
+  FillGameManager(*gameManager, keeper);
 
   game::CameraFocus& focus = BuildFocusShot(scene);
   engine::WidgetGroup& fader = BuildFader(scene);

@@ -168,7 +168,8 @@ void BuildWalkAroundWallScene(engine::Scene& scene) {
   target.AddComponent<game::PathTarget>();
 
   auto* gameManager = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
-  KeeperParts keeper = BuildKeeper(scene, *gameManager, kStart);
+  KeeperParts keeper = BuildKeeper(scene, kStart);
+  FillGameManager(*gameManager, keeper);
 
   auto* walk = scene.CreateGameObject("ScriptedJoystick").AddComponent<ScriptedPathWalk>();
   walk->keeper = &keeper.keeper->transform();

@@ -1,27 +1,15 @@
-// The ordinary zoo's map and travel: the map panel with a button per target,
-// the world HUD markers and teleport positions (entry 9 is the first
-// chapter's), the teleport and path notices, the enclosure progress bar that
-// pops up at each enclosure with its progress panel, and the area locks.
+// The zoo's map and travel: a world marker and a teleport spot per map place,
+// the map panel with a button per place, the teleport and path notices, the
+// area locks that close each enclosure until the chapter before it is done,
+// and the enclosure progress bar (progress_bar.h).
 #pragma once
 
-#include <vector>
-
-#include "content/zoo/enclosures.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-
-namespace game {
-class EnclosureProgressBarHandler;
-class GameProgressManager;
-}  // namespace game
+#include "content/zoo/zoo_parts.h"
+#include "content/zoo/zoo_spec.h"
 
 namespace content::zoo {
 
-// Needs the enclosures and the objectives panel (gpm.ObjectiveCompletePanel)
-// built first. Fills the map fields and AreaLocks of `gpm`.
-engine::Ref<game::EnclosureProgressBarHandler> BuildMap(engine::Scene& scene, game::GameProgressManager& gpm,
-                                                        engine::GameObject& canvas,
-                                                        const BuiltEnclosures& enclosures,
-                                                        const std::vector<EnclosureSpec>& specs);
+MapParts BuildMap(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers, const EnclosureParts& enclosures,
+                  const StoryParts& story, const engine::Ref<game::GameProgressManager>& manager);
 
 }  // namespace content::zoo

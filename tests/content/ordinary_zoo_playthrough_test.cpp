@@ -1,24 +1,20 @@
-// A fresh ordinary zoo played through its own buttons and trigger events: buy
-// the lion enclosure, adopt a lion from the crate, unlock the feeding station,
-// walking the keeper into the triggers;
+// The ordinary zoo ("Gameplay", built from its data file) played through its
+// own buttons and trigger events: buy the lion enclosure, adopt a lion from
+// the crate, unlock the feeding station, stepping the keeper into the triggers;
 // chapter 1 completes and chapter 2 starts. A second visit finds it as left.
 #include <gtest/gtest.h>
 
-#include "content/ui_kit.h"
-#include "content/zoo/ordinary_zoo.h"
+#include "content/scene_registry.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
-#include "game/player/player_teleport.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
-#include "game/zoo/game_progress_resetter.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -26,38 +22,21 @@ namespace {
 class OrdinaryZooTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    world.Scenes().Register("Zoo", [this](engine::Scene& scene) { Build(scene); }, {.loadFrames = 0});
+    content::RegisterScenes(world.Scenes());
+    // Past the first visit, so no pocket money mixes into the balances.
+    prefs.SetInt("FirstPlay", 1);
     Visit();
   }
-  void Build(engine::Scene& scene) {
-    auto& managers = scene.CreateGameObject("Managers");
-    auto& gpm = *managers.AddComponent<game::GameProgressManager>();
-    gpm.TicketBoothPrices = {2000, 5000, 10000, 20000};
-    gpm.TicketBoothPref = "ZooTicketBoothLevel";
-    gpm.UnlockedLevelsCount = "ZooUnlockedLevels";
-    engine::GameObject& canvas = content::MakeCanvas(scene, "HUD");
-    engine::GameObject& playerHud = scene.CreateGameObject("PlayerHUD", &canvas.transform());
-    resetter = content::zoo::BuildOrdinaryZoo(scene, gpm, canvas, playerHud);
-    keeper = &scene.CreateGameObject("Keeper");
-    keeper->SetTag("Player");
-    keeper->transform().SetPosition({0, 1, -30});
-    keeper->AddComponent<engine::SphereCollider>()->SetRadius(0.4f);
-    keeper->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
-    auto* teleport = managers.AddComponent<game::PlayerTeleportControlller>();
-    teleport->Player = &keeper->transform();
-    teleport->EffectSpeed = 10;
-    teleport->VanishData = {0, 0.9f, 1};
-    teleport->VisibleData = {1, 0.1f, 0};
-    errors = scene.DataErrorCount();
-  }
-  // What the scene loader does once the zoo's scenes are in.
+  // Loads the zoo and waits until it has started.
   void Visit() {
-    world.Scenes().LoadScene("Zoo");
-    RunFrames(2);
+    engine::LogCapture log;
+    ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
+    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Simple' started"); }));
+    errors = world.Scenes().GetSceneByName("Gameplay")->DataErrorCount();
     zoo = world.FindObjectOfType<game::GameProgressManager>();
+    keeper = world.Find("Keeper");
     ASSERT_NE(zoo, nullptr);
-    resetter->InitScriptableData();
-    zoo->Initialize();
+    ASSERT_NE(keeper, nullptr);
     RunSeconds(0.2f);
   }
   game::AnimalEnlosureObjects& Lion() const { return *zoo->AnimalEnlosureObjects[0]; }
@@ -79,7 +58,6 @@ class OrdinaryZooTest : public testing_support::GameTest {
 
   game::GameProgressManager* zoo = nullptr;
   engine::GameObject* keeper = nullptr;
-  engine::Ref<game::GameProgressResetter> resetter;
   int errors = -1;
 };
 

@@ -1,0 +1,16 @@
+// The kinds of station an enclosure's layout may hold. Each kind has one
+// builder in the station table (stations/station_table.cpp), which also gives
+// the name a zoo file uses for it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace content::zoo {
+
+enum class StationKind { Adoption, Feeding, Control, Cleaning, Toy, SpecialInteraction, Shower };
+
+std::string_view StationKindName(StationKind kind);
+std::optional<StationKind> StationKindNamed(std::string_view name);
+
+}  // namespace content::zoo

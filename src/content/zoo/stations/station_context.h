@@ -1,0 +1,69 @@
+// What a station builder gets: the enclosure it stands in, its root, where the
+// layout puts it, the widgets every enclosure shares, the zoo manager (which
+// holds the wallet) and the story hooks. Builders are listed by kind in
+// station_table.cpp; a new kind of station is one builder there.
+#pragma once
+
+#include "content/zoo/zoo_spec.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+class AnimalEnlosureObjects;
+class GameProgressManager;
+}  // namespace game
+
+namespace content::zoo {
+
+// Built once on the HUD, used by every enclosure.
+struct SharedWidgets {
+  engine::Ref<engine::GameObject> buyPanel;
+  engine::Ref<engine::Text> buyPrice;
+  engine::Ref<engine::Button> buyButton;
+  engine::Ref<engine::GameObject> unlockPanel;
+  engine::Ref<engine::Text> unlockCost;
+  engine::Ref<engine::Button> unlockButton;
+  engine::Ref<engine::GameObject> adoptionComplete;
+  engine::Ref<engine::Text> adoptedText;
+  engine::Ref<engine::Button> continueButton;
+  engine::Ref<engine::Button> tapButton;
+  engine::Ref<engine::Slider> tapSlider;
+};
+
+// The objectives every chapter has, in the order its objectives manager keeps them.
+enum class ZooObjective { BuyEnclosure = 0, AdoptAnimal = 1, UnlockFeeding = 2 };
+
+// The story's side of an enclosure: the chapter telling its story is wired
+// after the enclosures, so the hooks look it up when they fire.
+class StoryHooks {
+ public:
+  explicit StoryHooks(engine::Ref<game::AnimalEnlosureObjects> enclosure) : enclosure_(std::move(enclosure)) {}
+  void Complete(ZooObjective objective) const;
+
+ private:
+  engine::Ref<game::AnimalEnlosureObjects> enclosure_;
+};
+
+struct StationContext {
+  engine::Scene& scene;
+  engine::GameObject& root;  // the enclosure's root object
+  game::AnimalEnlosureObjects& enclosure;
+  const EnclosureSpec& enclosureSpec;
+  const StationSpec& station;
+  engine::Vector3 at;  // the station's local position, mirrored for the gate's side
+  const SharedWidgets& shared;
+  engine::Ref<game::GameProgressManager> zoo;
+  StoryHooks story;
+};
+
+// Builds `context.station` with the builder its kind is listed with.
+void BuildStation(StationContext& context);
+
+}  // namespace content::zoo

@@ -1,0 +1,117 @@
+#include "content/zoo/zoo_assembly.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/widget_group.h"
+#include "game/core/environment_scene_load_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/pref_components.h"
+#include "game/core/pref_keys.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/enclosures/locked_zones_handler.h"
+#include "game/scripting/instance_manager.h"
+#include "game/scripting/ui_manager.h"
+#include "game/zoo/chapter.h"
+#include "game/zoo/game_progress_manager.h"
+#include "game/zoo/game_progress_resetter.h"
+
+namespace content::zoo {
+
+namespace {
+
+void AssembleEconomy(game::GameProgressManager& gpm, const ZooSpec& zoo, const EconomyParts& economy,
+                     const engine::Ref<game::SetPRefOfObject>& firstPlay) {
+  gpm.ZooType = zoo.type;
+  gpm.SceneName = zoo.scenes.gameplay;
+  gpm.TicketBoothPrices = zoo.economy.boothPrices;
+  gpm.TicketBoothUpgradeEvents.resize(zoo.economy.boothPrices.size() - 1);
+  gpm.IncomingDuzivariMultiplier = zoo.economy.incomeMultiplier;
+  gpm.IncomeTime = zoo.economy.incomeWait;
+  gpm.TicketBoothPref = zoo.prefs.ticketBooth;
+  gpm.UnlockedLevelsCount = zoo.prefs.unlockedLevels;
+  gpm.NewZooPref = zoo.prefs.newZoo;
+  gpm.MapTutPref = zoo.prefs.mapTutorial;
+  gpm.FirstPlayDelay = zoo.economy.firstVisitDelay;
+  firstPlay->Pref = std::string(game::keys::kFirstPlay);
+  engine::Ref<game::GameProgressManager> gpmRef(&gpm);
+  gpm.OnFirstPlay.AddListener([gpmRef, firstPlay, cash = zoo.economy.firstVisitCash] {
+    if (gpmRef) gpmRef->AddCash(cash);
+    if (firstPlay) firstPlay->SetPref(1);
+  });
+  gpm.TicketBooths = economy.booths;
+  gpm.TicketBoothWorkers = economy.workers;
+  gpm.TicketBootStation = economy.boothStation;
+  gpm.TicketBoothUnlockTrigger = economy.boothStation;
+  gpm.WalkingPeople = economy.walkingPeople;
+  gpm.EnclosurPopulationParent = economy.enclosurePopulation;
+}
+
+void AssembleHud(game::GameProgressManager& gpm, const HudParts& hud) {
+  gpm.DuzivariText = hud.duzivari;
+  gpm.VezozurText = hud.vezozur;
+  gpm.TicketBoothPanel = hud.boothPanel;
+  gpm.TicketBoothCost = hud.boothCost;
+  gpm.NotEnoughCashPanel = hud.lowFunds;
+  gpm.DuzivariAdButton = hud.cashAd;
+  gpm.VezozurAdButton = hud.gemsAd;
+  gpm.ChapterCompletePanel = hud.chapterComplete;
+  gpm.ChapterCompleteText = hud.chapterText;
+  gpm.AnimalImage = hud.chapterPicture;
+  gpm.ChapterCompleteCoinText = hud.chapterCoins;
+  gpm.ChapterCompleteGemText = hud.chapterGems;
+  gpm.ChapterCompleteRewardButton = hud.chapterReward;
+  gpm.ChapterCompleteRewardX2Button = hud.chapterRewardX2;
+  gpm.RewardPanel = hud.rewardPanel;
+  gpm.RewardIcons = hud.rewardIcons;
+  gpm.RewardedAmountText = hud.rewardAmount;
+}
+
+// The first chapter keeps the other enclosures out of sight.
+void AssembleEnclosures(game::GameProgressManager& gpm, const ZooSpec& zoo, const EnclosureParts& enclosures) {
+  const SharedWidgets& shared = enclosures.shared;
+  gpm.BuyEnclosurePanel = shared.buyPanel;
+  gpm.UnlockItemPanel = shared.unlockPanel;
+  gpm.Cost_Text = shared.unlockCost;
+  gpm.AdoptionCompletePanel = shared.adoptionComplete;
+  gpm.AnimalEnlosureObjects = enclosures.enclosures;
+  const int first = zoo.story.chapters.front().enclosure;
+  for (std::size_t i = 0; i < enclosures.enclosures.size(); ++i)
+    if (static_cast<int>(i) != first) gpm.OtherEnclosures.emplace_back(&enclosures.enclosures[i]->gameObject());
+}
+
+void AssembleStoryAndMap(game::GameProgressManager& gpm, const StoryParts& story, const MapParts& map) {
+  gpm.Chapters = story.chapters;
+  gpm.ObjectiveCompletePanel = story.objectivesPanel;
+  gpm.ZooCh1Data = story.firstChapterGate;
+  gpm.MapHUDs = map.huds;
+  gpm.TeleportPositions = map.teleports;
+  gpm.MapButtons = map.buttons;
+  gpm.MapParent = map.map;
+  gpm.MapButton = map.openButton;
+  gpm.TeleportPanel = map.teleportPanel;
+  gpm.TeleportToText = map.teleportTo;
+  gpm.Teleport = map.teleportButton;
+  gpm.PathSetPanel = map.pathSetPanel;
+  gpm.PathSetToText = map.pathSetTo;
+  gpm.AreaLocks = map.areaLocks;
+}
+
+}  // namespace
+
+void AssembleZoo(const ZooParts& parts) {
+  const ZooManagers& managers = parts.managers;
+  game::GameProgressManager& gpm = *managers.progress;
+  AssembleEconomy(gpm, parts.zoo, parts.economy, managers.firstPlay);
+  AssembleHud(gpm, parts.hud);
+  AssembleEnclosures(gpm, parts.zoo, parts.enclosures);
+  AssembleStoryAndMap(gpm, parts.story, parts.map);
+  FillGameManager(*managers.game, parts.keeper);
+  managers.loader->sceneName = {parts.zoo.scenes.environment};
+  managers.loader->Loading = parts.hud.loading;
+  managers.loader->GP_reset = parts.story.resetter;
+  managers.facade->TimelineCanvas = parts.hud.timelineCanvas;
+  managers.facade->HUDGroup = parts.hud.hudGroup;
+  managers.missionUi->HUDGroup = parts.hud.hudGroup;
+  managers.missionUi->TimelineCanvas = parts.hud.timelineCanvas;
+}
+
+}  // namespace content::zoo

@@ -1,0 +1,109 @@
+#include "content/zoo/zoo_hud.h"
+
+#include "content/ui_kit.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/widget_group.h"
+#include "game/zoo/game_progress_manager.h"
+#include "game/zoo/offers_data_manager.h"
+
+namespace content::zoo {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Scene;
+
+namespace {
+
+void BuildPlayerHud(Scene& scene, HudLayers& layers, HudParts& hud) {
+  GameObject& playerHud = scene.CreateGameObject("PlayerHud", &layers.Canvas().transform());
+  layers.Put(playerHud, HudLayer::Hud);
+  playerHud.AddComponent<engine::UiRect>()->Stretch();
+  hud.hudGroup = playerHud.AddComponent<engine::WidgetGroup>();
+  GameObject& balances = MakePanel(scene, playerHud, "Balances", {0, 1}, {170, -50}, {320, 80});
+  hud.duzivari = &MakeLabel(scene, balances, "DuzivariText", "0", {0.25f, 0.5f}, {0, 0}, {150, 60});
+  hud.vezozur = &MakeLabel(scene, balances, "VezozurText", "0", {0.75f, 0.5f}, {0, 0}, {150, 60});
+  hud.playerHud = &playerHud;
+}
+
+void BuildBoothPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgressManager>& zoo, HudParts& hud) {
+  GameObject& panel = layers.Panel(HudLayer::Dialogs, "TicketBoothPanel", {0.5f, 0.5f}, {0, 0}, {520, 300});
+  MakeLabel(scene, panel, "BoothTitle", "UPGRADE TICKET BOOTH", {0.5f, 1}, {0, -45}, {500, 60});
+  hud.boothCost = &MakeLabel(scene, panel, "TicketBoothCost", "0", {0.5f, 0.5f}, {0, 10}, {300, 60});
+  MakeButton(scene, panel, "BuyBoothUpgrade", "BUY", {0.5f, 0}, {0, 60}, {220, 70}).onClick.AddListener([zoo] {
+    if (zoo) zoo->UpgradeTicketingBooth();
+  });
+  Ref<GameObject> panelRef(&panel);
+  MakeButton(scene, *hud.playerHud, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80})
+      .onClick.AddListener([panelRef, zoo] {
+        if (zoo) zoo->ShowCost();
+        if (panelRef) panelRef->SetActive(true);
+      });
+  panel.SetActive(false);
+  hud.boothPanel = &panel;
+}
+
+// The chapter-complete panel with its reward and double-reward buttons, and
+// the panel that announces a granted reward.
+void BuildRewardPanels(Scene& scene, HudLayers& layers, HudParts& hud) {
+  GameObject& chapter = layers.Panel(HudLayer::Dialogs, "ChapterCompletePanel", {0.5f, 0.5f}, {0, 0}, {640, 420});
+  hud.chapterText = &MakeLabel(scene, chapter, "ChapterCompleteText", "", {0.5f, 1}, {0, -50}, {600, 60}, 34);
+  hud.chapterPicture = MakePanel(scene, chapter, "AnimalImage", {0.5f, 0.5f}, {0, 50}, {120, 120}, {1, 1, 1, 1})
+                           .GetComponent<engine::Image>();
+  hud.chapterCoins = &MakeLabel(scene, chapter, "ChapterCompleteCoinText", "", {0.3f, 0.5f}, {0, -50}, {200, 50});
+  hud.chapterGems = &MakeLabel(scene, chapter, "ChapterCompleteGemText", "", {0.7f, 0.5f}, {0, -50}, {200, 50});
+  hud.chapterReward = &MakeButton(scene, chapter, "ChapterRewardButton", "COLLECT", {0.3f, 0}, {0, 60}, {220, 70});
+  hud.chapterRewardX2 = &MakeButton(scene, chapter, "ChapterRewardX2Button", "X2", {0.7f, 0}, {0, 60}, {220, 70});
+  chapter.SetActive(false);
+  hud.chapterComplete = &chapter;
+
+  GameObject& reward = layers.Panel(HudLayer::Dialogs, "RewardPanel", {0.5f, 0.5f}, {0, 0}, {420, 260});
+  GameObject& gem = MakePanel(scene, reward, "GemIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {0.3f, 0.8f, 1, 1});
+  GameObject& coin = MakePanel(scene, reward, "CashIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {1, 0.85f, 0.2f, 1});
+  hud.rewardIcons = {&gem, &coin};
+  hud.rewardAmount = &MakeLabel(scene, reward, "RewardedAmountText", "", {0.6f, 0.6f}, {0, 0}, {200, 60});
+  Ref<GameObject> rewardRef(&reward);
+  MakeButton(scene, reward, "RewardClose", "OK", {0.5f, 0}, {0, 50}, {160, 60}).onClick.AddListener([rewardRef] {
+    if (rewardRef) rewardRef->SetActive(false);
+  });
+  reward.SetActive(false);
+  hud.rewardPanel = &reward;
+}
+
+// Too little money: free cash or gems for a rewarded ad.
+void BuildLowFundsPanel(Scene& scene, HudLayers& layers, HudParts& hud) {
+  GameObject& panel = layers.Panel(HudLayer::Dialogs, "NotEnoughCashPanel", {0.5f, 0.5f}, {0, 0}, {520, 260});
+  MakeLabel(scene, panel, "LowTitle", "NOT ENOUGH MONEY", {0.5f, 1}, {0, -45}, {500, 60});
+  hud.cashAd = &MakeButton(scene, panel, "FreeCashButton", "FREE CASH", {0.3f, 0}, {0, 60}, {200, 70});
+  hud.gemsAd = &MakeButton(scene, panel, "FreeGemsButton", "FREE GEMS", {0.7f, 0}, {0, 60}, {200, 70});
+  Ref<GameObject> panelRef(&panel);
+  hud.cashAd->onClick.AddListener([panelRef] {
+    if (auto* offers = game::OffersDataManager::Instance()) offers->FreeCash(500);
+    if (panelRef) panelRef->SetActive(false);
+  });
+  hud.gemsAd->onClick.AddListener([panelRef] {
+    if (auto* offers = game::OffersDataManager::Instance()) offers->FreeGems(5);
+    if (panelRef) panelRef->SetActive(false);
+  });
+  panel.SetActive(false);
+  hud.lowFunds = &panel;
+}
+
+}  // namespace
+
+HudParts BuildZooHud(Scene& scene, const ZooManagers& managers) {
+  HudParts hud;
+  hud.layers = std::make_shared<HudLayers>(scene, "HUD");
+  HudLayers& layers = *hud.layers;
+  BuildPlayerHud(scene, layers, hud);
+  BuildBoothPanel(scene, layers, managers.progress, hud);
+  BuildRewardPanels(scene, layers, hud);
+  BuildLowFundsPanel(scene, layers, hud);
+  GameObject& loading = layers.Panel(HudLayer::Dialogs, "Loading", {0.5f, 0.5f}, {0, 0}, {2400, 2400}, {0, 0, 0, 1});
+  MakeLabel(scene, loading, "LoadingText", "LOADING...", {0.5f, 0.5f}, {0, 0}, {400, 80}, 40);
+  loading.SetActive(false);
+  hud.loading = &loading;
+  return hud;
+}
+
+}  // namespace content::zoo

@@ -1,0 +1,111 @@
+// ZooSpec: one zoo as a plain value, read from its data file under
+// data/zoos/ (zoo_spec_reader.h) and turned into a scene by BuildZooScene
+// (zoo_builder.h). Every field here has been checked by the reader, so the
+// builder trusts it: prices are not negative, indices point into their lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/zoo/station_kind.h"
+#include "engine/math/vector.h"
+#include "game/zoo/zoo_type.h"
+
+namespace content::zoo {
+
+// Scene names: this zoo's gameplay scene and the environment it adds.
+struct ZooScenes {
+  std::string gameplay;
+  std::string environment;
+};
+
+// Preference keys of the zoo's own state.
+struct ZooPrefs {
+  std::string ticketBooth;
+  std::string unlockedLevels;
+  std::string newZoo;
+  std::string mapTutorial;
+  std::string objective;
+};
+
+struct ZooEconomy {
+  std::vector<int> boothPrices;  // one per booth level
+  int boothWorkers = 0;
+  int incomeMultiplier = 1;
+  float incomeWait = 5;
+  int firstVisitCash = 0;  // pocket money on the very first visit
+  float firstVisitDelay = 0;
+};
+
+struct AnimalSpec {
+  std::string name;
+  std::string gender;  // "Male" or "Female"
+  int price = 0;       // in Vezozur
+  std::string fact;
+  engine::Color portrait;
+};
+
+// A station of an enclosure: its kind picks the builder; `at` is local to the
+// enclosure's root; `price` is what unlocking it costs (0: not locked).
+struct StationSpec {
+  StationKind kind = StationKind::Adoption;
+  engine::Vector3 at{0, 0, 0};
+  int price = 0;
+};
+
+struct EnclosureSpec {
+  std::string animal;  // the key prefix of all its stored state
+  std::string title;   // as the HUD names it
+  int price = 0;
+  engine::Color coat;
+  engine::Vector3 position{0, 0, 0};
+  // +1 when the gate faces east (+x), -1 west. Station positions are given
+  // for an east gate; a west gate mirrors their x.
+  float gateSide = 1;
+  std::vector<StationSpec> stations;
+  std::vector<AnimalSpec> animals;
+};
+
+// What completes a checkpoint.
+enum class StoryEvent { EnclosureBought, FirstAdoption, AllObjectives };
+
+struct CheckpointSpec {
+  std::string name;
+  StoryEvent completeOn = StoryEvent::AllObjectives;
+};
+
+// A chapter tells the story of one enclosure; its objectives are, in order,
+// buying it, adopting an animal and unlocking its feeding station.
+struct ChapterSpec {
+  int enclosure = 0;
+  int reward = 0;  // Duzivari when the chapter completes
+  std::vector<std::string> objectives;
+  std::vector<CheckpointSpec> checkpoints;
+};
+
+struct StorySpec {
+  std::string checkpointName;  // the completion keys' prefix
+  std::vector<ChapterSpec> chapters;
+};
+
+// A map target: at an enclosure's gate (plus an offset), or at a fixed spot.
+struct PlaceSpec {
+  std::string name;
+  int gate = -1;  // enclosure index, or -1 for a fixed spot
+  engine::Vector3 at{0, 0, 0};  // the offset from the gate, or the spot
+  float heading = 0;            // ignored at a gate, which has its own
+};
+
+struct ZooSpec {
+  std::string file;  // where it was read from, for messages
+  game::ZooType type = game::ZooType::Simple;
+  ZooScenes scenes;
+  ZooPrefs prefs;
+  ZooEconomy economy;
+  engine::Vector3 keeperSpawn{0, 0, 0};
+  std::vector<EnclosureSpec> enclosures;
+  StorySpec story;
+  std::vector<PlaceSpec> places;
+};
+
+}  // namespace content::zoo
