@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/sandbox/focus_and_fade.h"
+#include "content/sandbox/story.h"
 #include "content/sandbox/walk_around_wall.h"
 #include "content/scene_registry.h"
 #include "content/shapes.h"
@@ -150,5 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SpoiledTiming>& param) {
       return std::string(param.param.name);
     });
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandboxTest, StoryChecksTypingSkipAndHandBackOnTheirFrames) {
+  ASSERT_TRUE(Play(content::kStoryScene, 60 * 10)) << "the scene never decided";
+  EXPECT_EQ(world.ExitCode(), 0);
+  EXPECT_TRUE(log.Contains("Story: typing, next, focus camera, delivery, skip and hand-back on time"));
+}
 
 }  // namespace

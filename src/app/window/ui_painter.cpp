@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/window/story_painter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -58,6 +59,8 @@ void RadialFill(ImDrawList* list, const Box& b, const engine::Image& image, ImU3
 }
 
 void PaintImage(ImDrawList* list, Box b, const engine::Image& image, float alpha, float shade) {
+  if (!image.sprite.empty() && PaintStorySprite(list, {b.min.x, b.min.y, b.max.x, b.max.y}, image, alpha))
+    return;
   ImU32 colour = Packed(image.color, alpha, shade);
   if (image.type == engine::ImageType::Filled) {
     float f = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -146,6 +149,7 @@ void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
     if (text && text->IsActiveAndEnabled())
       PaintText(list, font, box, *text, w.canvasScale, w.alpha);
   });
+  PaintMarkerArrows(list, world, screenSize.y);
 }
 
 }  // namespace app

@@ -52,6 +52,11 @@ void DialogueManager::Init() {
 
 void DialogueManager::PlayBox(const char* id) {
   if (!DialogueBox) return;
+  // A box without open and close animations simply shows and hides.
+  if (!DialogueBox->GetComponent<engine::TweenAnimation>()) {
+    DialogueBox->SetActive(std::string_view(id) == "IsOpen");
+    return;
+  }
   for (auto* tween : DialogueBox->GetComponents<engine::TweenAnimation>()) tween->CompletePlaying();
   if (auto* tween = DialogueBox->GetComponent<engine::TweenAnimation>()) tween->RestartById(id);
 }
