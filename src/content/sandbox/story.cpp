@@ -262,7 +262,8 @@ void BuildMarkers(Scene& scene, GameObject& canvas) {
 void BuildStoryScene(Scene& scene) {
   MakeSolid(scene, "Floor", Shape::Box, {0, -0.5f, 0}, {30, 1, 30}, {0.45f, 0.7f, 0.35f, 1});
   auto* gameManager = scene.CreateGameObject("GameManager").AddComponent<game::GameManager>();
-  KeeperParts keeper = BuildKeeper(scene, *gameManager, {0, 0, 0});
+  KeeperParts keeper = BuildKeeper(scene, {0, 0, 0});
+  FillGameManager(*gameManager, keeper);
   auto* ui = scene.CreateGameObject("UIManager").AddComponent<game::UIManager>();
   GameObject& canvas = MakeCanvas(scene, "StoryCanvas");
 
