@@ -1,5 +1,7 @@
 #include "engine/camera/orbit_camera.h"
 
+#include <algorithm>
+
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
@@ -38,7 +40,20 @@ CameraOrbit OrbitCamera::OrbitAt(float vertical) const {
 
 Vector3 OrbitCamera::BodyPosition() const {
   const CameraOrbit orbit = OrbitAt(verticalAxis.value);
-  return follow->Position() + AngleAxis(horizontalAxis.value, Vectors::up) * Vector3{0, orbit.height, -orbit.radius};
+  const Vector3 target = follow->Position();
+  return ClearOf(target, target + AngleAxis(horizontalAxis.value, Vectors::up) * Vector3{0, orbit.height, -orbit.radius});
+}
+
+Vector3 OrbitCamera::ClearOf(Vector3 from, Vector3 wanted) const {
+  const Vector3 way = wanted - from;
+  const float length = Magnitude(way);
+  if (!avoidObstacles || length < 1e-4f) return wanted;
+  const Vector3 direction = way / length;
+  RaycastHit hit;
+  if (!Physics::Raycast(from, direction, hit, length + obstaclePadding, obstacles,
+                        QueryTriggerInteraction::Ignore))
+    return wanted;
+  return from + direction * std::max(0.0f, std::min(length, hit.distance - obstaclePadding));
 }
 
 void OrbitCamera::UpdateState(float dt) {

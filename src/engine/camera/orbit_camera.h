@@ -2,12 +2,14 @@
 // axis is the heading in degrees (wrapping), the vertical axis 0..1 moves from
 // the bottom orbit through the middle to the top one. Each axis moves by its
 // input value (fed by code each step, or read from the named input axis when
-// the name is set) times its speed.
+// the name is set) times its speed. A solid between the target and the orbit
+// pulls the shot in front of it, so a fence or a pole never fills the view.
 #pragma once
 
 #include <string>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
@@ -39,10 +41,15 @@ class OrbitCamera : public VirtualCamera {
   CameraOrbit topOrbit{4.5f, 1.75f};
   CameraOrbit middleOrbit{2.5f, 3};
   CameraOrbit bottomOrbit{0.4f, 1.3f};
+  bool avoidObstacles = true;
+  LayerMask obstacles = Physics::DefaultRaycastLayers;  // triggers never count
+  float obstaclePadding = 0.3f;                          // metres kept in front of a solid
 
   void UpdateState(float dt) override;
   // Height and radius for a vertical value.
   CameraOrbit OrbitAt(float vertical) const;
+  // Where the shot may stand on its way from `from` to `wanted`.
+  Vector3 ClearOf(Vector3 from, Vector3 wanted) const;
 
  protected:
   Vector3 BodyPosition() const override;

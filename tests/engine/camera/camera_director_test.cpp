@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/chase_camera.h"
@@ -7,6 +9,7 @@
 #include "engine/camera/orbit_camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -134,6 +137,33 @@ TEST_F(CameraDirectorTest, FollowAndOrbitPoses) {
   EXPECT_NEAR(X(), -mid.radius, 1e-4);
   EXPECT_NEAR(main.transform().Position().y, mid.height, 1e-4);
   EXPECT_GT(main.transform().Forward().x, 0.5f);  // looking at the player
+}
+
+// A fence between the keeper and the orbit pulls the shot in front of it; a
+// trigger volume in the way does not, and nor does open ground.
+TEST_F(CameraDirectorTest, OrbitStaysInFrontOfASolidButNotOfATrigger) {
+  director->defaultBlend = CameraBlend::Cut();
+  auto& player = Create("Player");
+  auto& ogo = Create("Orbit");
+  auto* orbit = ogo.AddComponent<engine::OrbitCamera>();
+  orbit->follow = &player.transform();
+  orbit->horizontalAxis.inputAxisName.clear();
+  orbit->verticalAxis.inputAxisName.clear();
+  orbit->verticalAxis.value = 0;  // the low orbit: 0.4 up, 1.3 behind
+  auto& trigger = Create("BuyTrigger");
+  trigger.transform().SetPosition({0, 0, -1});
+  auto* volume = trigger.AddComponent<engine::BoxCollider>();
+  volume->SetSize({4, 4, 0.2f});
+  volume->SetIsTrigger(true);
+  RunFrames(2);
+  EXPECT_NEAR(main.transform().Position().z, -1.3f, 1e-3) << "a trigger is no wall";
+  auto& fence = Create("Fence");
+  fence.transform().SetPosition({0, 0, -0.9f});
+  fence.AddComponent<engine::BoxCollider>()->SetSize({4, 4, 0.2f});
+  RunFrames(2);
+  const float z = main.transform().Position().z;
+  EXPECT_GT(z, -0.8f) << "in front of the fence's near face";
+  EXPECT_LT(z, 0.0f) << "still behind the keeper";
 }
 
 // Axis input moves the heading by input x speed x time and wraps past 180.
