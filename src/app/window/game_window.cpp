@@ -26,7 +26,7 @@ namespace app {
 namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float kFontPixels = 32;
+constexpr float kFontPixels[] = {16, 24, 32, 48, 72};
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -163,12 +163,15 @@ void GameWindow::StartImGui() {
   io.LogFilename = nullptr;
   // ImGui only paints here; the cursor stays the system's.
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-  ImFont* font = nullptr;
+  // The face at a few sizes: labels draw from the nearest one at or above
+  // their size, which keeps small print and big titles sharp.
+  std::vector<ImFont*> fonts;
   std::error_code ignored;
   if (std::filesystem::exists(kFontPath, ignored))
-    font = io.Fonts->AddFontFromFileTTF(kFontPath, kFontPixels);
-  if (!font) font = io.Fonts->AddFontDefault();
-  ui_.SetFont(font);
+    for (float pixels : kFontPixels)
+      if (ImFont* f = io.Fonts->AddFontFromFileTTF(kFontPath, pixels)) fonts.push_back(f);
+  if (fonts.empty()) fonts.push_back(io.Fonts->AddFontDefault());
+  ui_.SetFonts(std::move(fonts));
   ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   imgui_ = true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/window/icon_painter.h"
 #include "app/window/story_painter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -58,7 +59,16 @@ void RadialFill(ImDrawList* list, const Box& b, const engine::Image& image, ImU3
   list->PopClipRect();
 }
 
+// Panels and buttons have soft corners; what covers the screen (a fader)
+// keeps square ones, or the corners would show through.
+float Rounding(const Box& b, ImVec2 screen) {
+  float w = b.max.x - b.min.x, h = b.max.y - b.min.y;
+  if (w >= screen.x * 0.95f && h >= screen.y * 0.95f) return 0;
+  return std::min(16.0f, std::min(w, h) * 0.22f);
+}
+
 void PaintImage(ImDrawList* list, Box b, const engine::Image& image, float alpha, float shade) {
+  if (!image.sprite.empty() && PaintIconSprite(list, b.min, b.max, image, alpha)) return;
   if (!image.sprite.empty() && PaintStorySprite(list, {b.min.x, b.min.y, b.max.x, b.max.y}, image, alpha))
     return;
   ImU32 colour = Packed(image.color, alpha, shade);
@@ -76,7 +86,8 @@ void PaintImage(ImDrawList* list, Box b, const engine::Image& image, float alpha
         return;
     }
   }
-  list->AddRectFilled(b.min, b.max, colour, 0);
+  float rounding = image.type == engine::ImageType::Filled ? 0 : Rounding(b, ImGui::GetIO().DisplaySize);
+  list->AddRectFilled(b.min, b.max, colour, rounding);
 }
 
 ImVec2 AlignedOrigin(const Box& b, ImVec2 size, engine::TextAlignment a) {
@@ -86,14 +97,55 @@ ImVec2 AlignedOrigin(const Box& b, ImVec2 size, engine::TextAlignment a) {
           b.min.y + (h - size.y) * static_cast<float>(row) / 2};
 }
 
-void PaintText(ImDrawList* list, ImFont* font, const Box& b, const engine::Text& text, float scale,
+void PaintText(ImDrawList* list, ImFont* font, const Box& b, const engine::Text& text, float size,
                float alpha) {
-  if (text.text.empty()) return;
-  float size = std::max(4.0f, text.fontSize * scale);
+  ImU32 colour = Packed(text.color, alpha);
+  // Light letters get a soft dark shadow so they read over the world too.
+  bool light = text.color.r * 0.3f + text.color.g * 0.59f + text.color.b * 0.11f > 0.55f;
+  ImU32 shadow = Packed({0, 0, 0, 0.45f}, alpha * text.color.a);
+  float drop = std::max(1.0f, size / 18);
+  if (HasInlineIcon(text.text)) {
+    float width = PaintInlineIcons(list, font, size, {0, 0}, colour, alpha, text.text, true);
+    ImVec2 origin = AlignedOrigin(b, {width, size}, text.alignment);
+    if (light)
+      PaintInlineIcons(list, font, size, {origin.x + drop, origin.y + drop}, shadow, 0, text.text);
+    PaintInlineIcons(list, font, size, origin, colour, alpha, text.text);
+    return;
+  }
   float wrap = b.max.x - b.min.x;
   ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, text.text.c_str());
   ImVec2 origin = AlignedOrigin(b, extent, text.alignment);
-  list->AddText(font, size, origin, Packed(text.color, alpha), text.text.c_str(), nullptr, wrap);
+  if (light)
+    list->AddText(font, size, {origin.x + drop, origin.y + drop}, shadow, text.text.c_str(), nullptr, wrap);
+  list->AddText(font, size, origin, colour, text.text.c_str(), nullptr, wrap);
+}
+
+// A panel pops open: it and everything drawn on it grow from 90 % and fade
+// in over its first moments on screen.
+constexpr float kPopSeconds = 0.16f;
+
+struct Pop {
+  int depth;
+  int firstVertex;
+  ImVec2 centre;
+  float scale;
+  float alpha;
+};
+
+void FinishPop(ImDrawList* list, const Pop& pop) {
+  for (int i = pop.firstVertex; i < list->VtxBuffer.Size; ++i) {
+    ImDrawVert& v = list->VtxBuffer[i];
+    v.pos.x = pop.centre.x + (v.pos.x - pop.centre.x) * pop.scale;
+    v.pos.y = pop.centre.y + (v.pos.y - pop.centre.y) * pop.scale;
+    ImU32 a = static_cast<ImU32>(static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xff) * pop.alpha);
+    v.col = (v.col & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT);
+  }
+}
+
+bool IsPanel(const engine::WidgetView& w, const Box& b, ImVec2 screen) {
+  float width = b.max.x - b.min.x, height = b.max.y - b.min.y;
+  if (width < 220 || height < 120 || (width >= screen.x * 0.95f && height >= screen.y * 0.95f)) return false;
+  return w.object->transform().ChildCount() > 0 && !w.object->GetComponent<engine::Selectable>();
 }
 
 void PaintSlider(ImDrawList* list, const Box& b, const engine::Slider& slider, float alpha) {
@@ -122,11 +174,25 @@ void PaintToggle(ImDrawList* list, const Box& b, const engine::Toggle& toggle, f
 void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
                       const engine::Selectable* pressed, const engine::Selectable* hovered) {
   ImDrawList* list = ImGui::GetBackgroundDrawList();
-  ImFont* font = font_ ? font_ : ImGui::GetFont();
+  const double now = ImGui::GetTime();
+  const ImVec2 screen{screenSize.x, screenSize.y};
+  std::vector<Pop> pops;
   engine::UiLayout layout(world, screenSize);
   layout.ForEachWidget([&](const engine::WidgetView& w) {
     if (!w.object || w.alpha <= 0.001f) return;
+    while (!pops.empty() && w.depth <= pops.back().depth) {
+      FinishPop(list, pops.back());
+      pops.pop_back();
+    }
     Box box = ToImGui(w.screenRect, screenSize.y);
+    if (IsPanel(w, box, screen)) {
+      float t = std::min(1.0f, PanelAge(w.object, now) / kPopSeconds);
+      if (t < 1) {
+        float ease = 1 - (1 - t) * (1 - t);
+        pops.push_back({w.depth, list->VtxBuffer.Size,
+                        {(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2}, 0.9f + 0.1f * ease, ease});
+      }
+    }
     const auto* selectable = w.object->GetComponent<engine::Selectable>();
     bool usable = !selectable || (w.interactable && selectable->IsInteractable());
     float shade = 1;
@@ -137,19 +203,57 @@ void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
     else if (selectable && selectable == hovered)
       shade = 1.2f;
     const auto* image = w.object->GetComponent<engine::Image>();
-    if (image && image->IsActiveAndEnabled()) PaintImage(list, box, *image, w.alpha, shade);
     const auto* button = dynamic_cast<const engine::Button*>(selectable);
+    if (button && usable) {
+      // A button stands on a darker lip; pressed, it sinks onto it.
+      float lip = std::max(2.0f, (box.max.y - box.min.y) * 0.07f);
+      Color base = image ? image->color : Color{0.9f, 0.9f, 0.9f, 1};
+      if (selectable == pressed) {
+        box.min.y += lip;
+        box.max.y += lip;
+      } else if (!image || image->sprite.empty()) {
+        list->AddRectFilled({box.min.x, box.min.y + lip}, {box.max.x, box.max.y + lip},
+                            Packed(base, w.alpha, 0.6f), Rounding(box, screen));
+      }
+    }
+    if (image && image->IsActiveAndEnabled()) PaintImage(list, box, *image, w.alpha, shade);
     if (button && !image)
-      list->AddRectFilled(box.min, box.max, Packed({0.9f, 0.9f, 0.9f, 1}, w.alpha, shade), 6);
+      list->AddRectFilled(box.min, box.max, Packed({0.9f, 0.9f, 0.9f, 1}, w.alpha, shade), Rounding(box, screen));
     if (const auto* slider = dynamic_cast<const engine::Slider*>(selectable))
       PaintSlider(list, box, *slider, w.alpha);
     if (const auto* toggle = dynamic_cast<const engine::Toggle*>(selectable))
       PaintToggle(list, box, *toggle, w.alpha);
     const auto* text = w.object->GetComponent<engine::Text>();
-    if (text && text->IsActiveAndEnabled())
-      PaintText(list, font, box, *text, w.canvasScale, w.alpha);
+    if (text && text->IsActiveAndEnabled() && !text->text.empty()) {
+      float size = std::max(4.0f, text->fontSize * w.canvasScale);
+      PaintText(list, FontFor(size), box, *text, size, w.alpha);
+    }
   });
+  for (auto it = pops.rbegin(); it != pops.rend(); ++it) FinishPop(list, *it);
+  // Forget panels gone for a while, so a reopened one pops again.
+  for (auto it = panelSeen_.begin(); it != panelSeen_.end();) {
+    if (now - it->second > 0.25) {
+      panelShown_.erase(it->first);
+      it = panelSeen_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   PaintMarkerArrows(list, world, screenSize.y);
+}
+
+ImFont* UiPainter::FontFor(float size) const {
+  ImFont* best = nullptr;
+  for (ImFont* f : fonts_)
+    if (f && (!best || best->FontSize < size)) best = f;
+  return best ? best : ImGui::GetFont();
+}
+
+float UiPainter::PanelAge(const void* panel, double now) {
+  auto seen = panelSeen_.find(panel);
+  if (seen == panelSeen_.end() || now - seen->second > 0.25) panelShown_[panel] = now;
+  panelSeen_[panel] = now;
+  return static_cast<float>(now - panelShown_[panel]);
 }
 
 }  // namespace app
