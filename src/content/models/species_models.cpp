@@ -38,7 +38,7 @@ CreatureShape Lion() {
 CreatureShape Tiger() {
   CreatureShape s = Lion();
   s.species = "Tiger";
-  s.coat = {{0.95f, 0.55f, 0.15f, 1}, {0.1f, 0.08f, 0.06f, 1}, Pattern::Stripes, 4.5f, {0.96f, 0.93f, 0.85f, 1}};
+  s.coat = {{0.95f, 0.55f, 0.15f, 1}, {0.1f, 0.08f, 0.06f, 1}, Pattern::Stripes, 7, {0.96f, 0.93f, 0.85f, 1}};
   s.maneSize = 0;
   s.tailTuft = false;
   s.muzzle = {0.97f, 0.95f, 0.9f, 1};
@@ -49,7 +49,7 @@ CreatureShape Tiger() {
 CreatureShape Zebra() {
   CreatureShape s;
   s.species = "Zebra";
-  s.coat = {{0.97f, 0.97f, 0.95f, 1}, {0.08f, 0.08f, 0.09f, 1}, Pattern::Stripes, 5.5f};
+  s.coat = {{0.97f, 0.97f, 0.95f, 1}, {0.08f, 0.08f, 0.09f, 1}, Pattern::Stripes, 9};
   s.body = {0.6f, 0.72f, 1.5f};
   s.legLength = 0.85f;
   s.legRadius = 0.07f;

@@ -13,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/rotation.h"
+#include "engine/ui/currency_icons.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace content {
@@ -103,8 +105,10 @@ class LineUpLayout : public engine::Component {
     width_ = 0;
     homes_.clear();
     // The people walk in front, the animals stand behind them.
-    constexpr float kPeopleZ = -3.5f;
-    PlaceRows(people, tall ? 4 : 8, kPeopleZ, 2.2f, 180, &homes_);
+    const int peopleColumns = tall ? 4 : 8;
+    const float peopleRows = std::ceil(static_cast<float>(people.size()) / static_cast<float>(peopleColumns));
+    const float kPeopleZ = -3.5f - (peopleRows - 1) * 2.2f;
+    PlaceRows(people, peopleColumns, kPeopleZ, 2.2f, 180, &homes_);
     float back = PlaceRows(animals, tall ? 3 : 6, tall ? 0.5f : 0, 4.5f, 125, nullptr) - 4.5f;
     float depth = back - kPeopleZ;
     // Far enough back to fit the widest row and every row's height.
@@ -146,6 +150,12 @@ void BuildLineUpScene(engine::Scene& scene) {
   camera->backgroundColor = {0.35f, 0.6f, 0.9f, 1};
   MakeShape(scene, "Ground", Shape::Plane, {0, 0, 0}, {30, 1, 30}, {0.45f, 0.68f, 0.32f, 1});
   GameObject& canvas = MakeCanvas(scene, "Canvas");
+  // The HUD's look: balances, a price and a reward with their icons.
+  GameObject& bar = MakePanel(scene, canvas, "Balances", {0.5f, 1}, {0, -50}, {520, 70});
+  MakeLabel(scene, bar, "Cash", engine::CashText(2500), {0.27f, 0.5f}, {0, 0}, {240, 60}, 34);
+  MakeLabel(scene, bar, "Gems", engine::GemText(40), {0.75f, 0.5f}, {0, 0}, {200, 60}, 34);
+  MakeButton(scene, canvas, "Buy", "BUY " + engine::CashText(500), {0, 0}, {150, 50}, {240, 70});
+  MakeLabel(scene, canvas, "Reward", "Reward: " + engine::GemText(5), {1, 0}, {-140, 50}, {260, 50}, 26);
   GameObject& root = scene.CreateGameObject("LineUp");
   auto* layout = root.AddComponent<LineUpLayout>();
   layout->camera = camera;

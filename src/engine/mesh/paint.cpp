@@ -47,8 +47,9 @@ Color PaintAt(const Paint& paint, Vector3 position, Vector3 normal) {
     case Pattern::Solid:
       break;
     case Pattern::Stripes: {
-      // Bands across the body, bent a little by height so they read as hide.
-      float wave = std::sin(p.z * 3.1f + std::sin(p.y * 1.7f) * 1.2f);
+      // Bands across the body and round the legs (height counts too), bent a
+      // little so they read as hide rather than paint.
+      float wave = std::sin((p.z + p.y * 0.6f) * 3.1f + std::sin(p.y * 1.3f + p.x) * 0.8f);
       if (wave > 0.25f) c = paint.second;
       break;
     }
