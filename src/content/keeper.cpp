@@ -22,7 +22,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/camera_manager.h"
 #include "game/player/camera_target_set_player.h"
 #include "game/player/character_controller.h"
@@ -31,7 +31,7 @@
 #include "game/player/locomotion_animator.h"
 #include "game/player/path_manager.h"
 #include "game/player/player_teleport.h"
-#include "game/player/speed_parameters.h"
+#include "game/core/speed_parameters.h"
 #include "game/player/vanish_effect.h"
 
 namespace content {

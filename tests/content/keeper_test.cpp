@@ -23,7 +23,7 @@
 #include "engine/nav/nav_mesh_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/controller_input_manager.h"
 #include "game/player/path_manager.h"
 #include "game/player/path_target.h"

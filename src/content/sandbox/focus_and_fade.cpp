@@ -16,7 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget_group.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/camera_focus.h"
 #include "game/player/camera_manager.h"
 #include "game/player/controller_input_manager.h"

@@ -17,7 +17,7 @@
 #include "engine/timeline/playable_director.h"
 #include "engine/timeline/signal_receiver.h"
 #include "engine/ui/ui_rect.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/dialogue_manager.h"
 #include "game/scripting/humanoid_behavior.h"
 #include "game/scripting/timeline_clips.h"

@@ -12,7 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/path_manager.h"
 #include "game/player/path_target.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/widget_group.h"
-#include "game/core/environment_scene_load_manager.h"
-#include "game/core/game_manager.h"
+#include "game/session/environment_scene_load_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_enclosure.h"

@@ -9,7 +9,7 @@
 
 #include "content/zoo/station_kind.h"
 #include "engine/math/vector.h"
-#include "game/zoo/zoo_type.h"
+#include "game/core/zoo_type.h"
 
 namespace content::zoo {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/bk_analytics.h"
 #include "game/care/enclosure_garbage.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/tutorial.h"

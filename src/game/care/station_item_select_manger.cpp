@@ -6,7 +6,7 @@
 #include "engine/core/element_at.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/instance_manager.h"
 #include "game/zoo/game_progress_manager.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_event.h"
-#include "game/zoo/checkpoint_data.h"
+#include "game/core/checkpoint_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "game/player/camera_manager.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 #include "game/scripting/ui_manager.h"
 
 namespace game {

@@ -10,17 +10,17 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 #include "game/player/controller_input_manager.h"
-#include "game/player/kora_methods.h"
-#include "game/scripting/player_control.h"
+#include "game/core/kora_methods.h"
+#include "game/player/player_control.h"
 
 namespace game {
 
 void CameraManager::Awake() {
   ClaimInstance(this);
   if (InitFromGameManager)
-    GameManager::AddInit(engine::Callback<void()>(this, &CameraManager::Init));
+    FrameDispatch::AddInit(engine::Callback<void()>(this, &CameraManager::Init));
 }
 
 void CameraManager::Start() {
@@ -28,7 +28,7 @@ void CameraManager::Start() {
 }
 
 void CameraManager::Init() {
-  gameManager = GameManager::Instance();
+  gameManager = FrameDispatch::Current();
   if (engine::GameObject* player = PlayerObject())
     Controller = player->GetComponent<ControllerInputManager>();
   // The orbit cameras take their axis input from this rig only.
@@ -167,11 +167,11 @@ void CameraManager::CameraInputCheck() {
 }
 
 void CameraManager::AddUpdate() {
-  GameManager::AddFixedTick(engine::Callback<void()>(this, &CameraManager::TickUpdate));
+  FrameDispatch::AddFixedTick(engine::Callback<void()>(this, &CameraManager::TickUpdate));
 }
 
 void CameraManager::RemoveUpdate() {
-  GameManager::RemoveFixedTick(engine::Callback<void()>(this, &CameraManager::TickUpdate));
+  FrameDispatch::RemoveFixedTick(engine::Callback<void()>(this, &CameraManager::TickUpdate));
 }
 
 float CameraManager::LimitPitch(float e) {

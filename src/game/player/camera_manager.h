@@ -25,7 +25,7 @@ enum class CameraUpdateMethod;
 namespace game {
 
 class ControllerInputManager;
-class GameManager;
+class FrameDispatch;
 
 class CameraManager : public engine::Component,
                       public LookupInstance<CameraManager>,
@@ -48,7 +48,7 @@ class CameraManager : public engine::Component,
   float m_LookAngle = 0;
   float m_TiltAngle = 0;
   engine::Quaternion m_PivotTargetRot{1, 0, 0, 0};
-  engine::Ref<GameManager> gameManager;
+  engine::Ref<FrameDispatch> gameManager;  // the scene's GameManager
   engine::Ref<ControllerInputManager> Controller;
   float x = 0;
   float y = 0;

@@ -2,16 +2,16 @@
 
 #include "engine/anim/animator.h"
 #include "engine/camera/virtual_camera.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 #include "game/player/character_controller.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 
 namespace game {
 
 void CameraTargetSetPlayer::OnEnable() { StartRoutine(BindWhenReady()); }
 
 engine::Routine CameraTargetSetPlayer::BindWhenReady() {
-  while (!GameManager::Instance()) co_await engine::NextFrame{};
+  while (!FrameDispatch::Current()) co_await engine::NextFrame{};
   engine::GameObject* player = PlayerObject();
   auto* cam = GetComponent<engine::VirtualCamera>();
   if (!cam || !player) co_return;

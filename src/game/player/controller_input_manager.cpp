@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/camera/camera_director.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 #include "game/player/camera_manager.h"
 #include "game/player/character_controller.h"
 
@@ -39,11 +39,11 @@ void ControllerInputManager::OnEnable() { AddUpdate(); }
 void ControllerInputManager::OnDisable() { RemoveUpdate(); }
 
 void ControllerInputManager::AddUpdate() {
-  GameManager::AddTick(engine::Callback<void()>(this, &ControllerInputManager::TickUpdate));
+  FrameDispatch::AddTick(engine::Callback<void()>(this, &ControllerInputManager::TickUpdate));
 }
 
 void ControllerInputManager::RemoveUpdate() {
-  GameManager::RemoveTick(engine::Callback<void()>(this, &ControllerInputManager::TickUpdate));
+  FrameDispatch::RemoveTick(engine::Callback<void()>(this, &ControllerInputManager::TickUpdate));
 }
 
 void ControllerInputManager::TickUpdate() {

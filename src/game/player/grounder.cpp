@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/physics.h"
-#include "game/player/kora_methods.h"
+#include "game/core/kora_methods.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 #include "game/scripting/humanoid_behavior.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 
 namespace game {
 
@@ -31,13 +31,13 @@ void ActionTrigger::StopAction() {
 // placement and be called for nothing every frame.
 void ActionTrigger::AddUpdate() {
   if (registered_) return;
-  GameManager::AddTick(engine::Callback<void()>(this, &ActionTrigger::TickUpdate));
-  registered_ = GameManager::Instance() != nullptr;
+  FrameDispatch::AddTick(engine::Callback<void()>(this, &ActionTrigger::TickUpdate));
+  registered_ = FrameDispatch::Current() != nullptr;
 }
 
 void ActionTrigger::RemoveUpdate() {
   if (!registered_) return;
-  GameManager::RemoveTick(engine::Callback<void()>(this, &ActionTrigger::TickUpdate));
+  FrameDispatch::RemoveTick(engine::Callback<void()>(this, &ActionTrigger::TickUpdate));
   registered_ = false;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "game/ads/bk_analytics.h"
 #include "game/player/camera_manager.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 #include "game/scripting/ui_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/scripting/dialogue_manager.h"
 #include "game/scripting/humanoid_behavior.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/humanoid_behavior.h"
@@ -37,7 +37,7 @@ std::string DialogueManager::TypedPrefix(const std::string& text, std::size_t co
 
 void DialogueManager::Awake() {
   ClaimInstance(this);
-  if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &DialogueManager::Init));
+  if (InitFromGameManager) FrameDispatch::AddInit(engine::Callback<void()>(this, &DialogueManager::Init));
 }
 
 void DialogueManager::Start() {

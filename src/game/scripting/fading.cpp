@@ -3,13 +3,13 @@
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
 #include "engine/ui/widget_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 
 namespace game {
 
 void Fading::Awake() {
   ClaimInstance(this);
-  if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &Fading::Init));
+  if (InitFromGameManager) FrameDispatch::AddInit(engine::Callback<void()>(this, &Fading::Init));
 }
 
 void Fading::Start() {

@@ -6,11 +6,11 @@
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
 #include "game/player/path_manager.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 #include "game/scripting/ui_manager.h"
 #include "game/zoo/game_progress_manager.h"
 

@@ -5,12 +5,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/timeline/playable_director.h"
-#include "game/core/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
 #include "game/player/character_controller.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 #include "game/scripting/timeline_handler.h"
 #include "game/scripting/timeline_manager.h"
 

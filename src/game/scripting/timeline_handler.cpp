@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/prefs/preference_store.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/timeline_manager.h"
 

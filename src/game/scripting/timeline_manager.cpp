@@ -7,9 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/timeline/playable_director.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
+#include "game/session/game_manager.h"
 #include "game/player/camera_manager.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 #include "game/scripting/timeline_handler.h"
 #include "game/scripting/ui_manager.h"
 
@@ -19,7 +20,7 @@ double TimelineManager::SkipTime(double duration) { return std::max(0.0, duratio
 
 void TimelineManager::Awake() {
   ClaimInstance(this);
-  if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &TimelineManager::Init));
+  if (InitFromGameManager) FrameDispatch::AddInit(engine::Callback<void()>(this, &TimelineManager::Init));
 }
 
 void TimelineManager::Start() {

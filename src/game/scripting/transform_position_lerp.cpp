@@ -1,7 +1,7 @@
 #include "game/scripting/transform_position_lerp.h"
 
 #include "engine/anim/animator.h"
-#include "game/core/game_manager.h"
+#include "game/player/player_control.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ engine::Transform* TransformPositionLerp::Bone() const {
 
 void TransformPositionLerp::StartLerp(bool value) {
   if (IsPlayer && !m_Animator)
-    if (GameManager* gm = GameManager::Instance()) m_Animator = gm->Player;
+    m_Animator = PlayerAnimator();
   LerpPosition = value;
   engine::Transform* bone = Bone();
   if (bone) transform().SetPosition(bone->Position() + transform().Rotation() * PositionOffset);

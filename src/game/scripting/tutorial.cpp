@@ -6,7 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/player/player_control.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/ui_manager.h"
 
@@ -15,12 +15,8 @@ namespace game {
 namespace {
 
 engine::Transform* KeeperTransform() {
-  GameManager* game = GameManager::Instance();
-  return game && game->Player ? &game->Player->transform() : nullptr;
-}
-
-void PlaceKeeper(const engine::Transform& marker) {
-  if (GameManager* game = GameManager::Instance()) game->SetPlayerPosition(marker);
+  engine::GameObject* keeper = PlayerObject();
+  return keeper ? &keeper->transform() : nullptr;
 }
 
 }  // namespace
@@ -30,7 +26,7 @@ void Tutorial::StartTurtorial() {
     PlayerCurrentPos = keeper->Position();
     if (TutorialEnd_PlayerPos) TutorialEnd_PlayerPos->SetPosition(PlayerCurrentPos);
   }
-  if (TutorialStart_PlayerPos) PlaceKeeper(*TutorialStart_PlayerPos);
+  if (TutorialStart_PlayerPos) PlacePlayer(*TutorialStart_PlayerPos);
   On_Tutorial_Start.Invoke();
 }
 
@@ -43,7 +39,7 @@ void Tutorial::EndTutorial() {
 
 void Tutorial::TutorialDialogurEndPositionSet() {
   if (TutorialEnd_PlayerPos)
-    PlaceKeeper(*TutorialEnd_PlayerPos);
+    PlacePlayer(*TutorialEnd_PlayerPos);
   else
     engine::Log::Warning("Tutorial '" + gameObject().Name() + "' has no return marker; the keeper stays put");
 }

@@ -7,16 +7,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/frame_dispatch.h"
 #include "game/scripting/activity_manager.h"
 #include "game/scripting/instance_manager.h"
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 
 namespace game {
 
 void UIManager::Awake() {
   ClaimInstance(this);
-  if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &UIManager::Init));
+  if (InitFromGameManager) FrameDispatch::AddInit(engine::Callback<void()>(this, &UIManager::Init));
 }
 
 void UIManager::Start() {
@@ -24,7 +24,7 @@ void UIManager::Start() {
 }
 
 void UIManager::Init() {
-  gameManager = GameManager::Instance();
+  gameManager = FrameDispatch::Current();
   if (ControlsGroup) ControlsGroup->alpha = 0;
   if (ActionButton) ActionButton->gameObject().SetActive(false);
 }
@@ -80,11 +80,11 @@ void UIManager::InputRIgState(bool state) {
 }
 
 void UIManager::AddUpdate() {
-  GameManager::AddTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
+  FrameDispatch::AddTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
 }
 
 void UIManager::RemoveUpdate() {
-  GameManager::RemoveTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
+  FrameDispatch::RemoveTick(engine::Callback<void()>(this, &UIManager::TickUpdate));
 }
 
 // A full fade takes one second whatever the frame rate.

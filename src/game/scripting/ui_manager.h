@@ -24,7 +24,7 @@ class WidgetGroup;
 
 namespace game {
 
-class GameManager;
+class FrameDispatch;
 
 class UIManager : public engine::Component,
                   public LookupInstance<UIManager>,
@@ -55,7 +55,7 @@ class UIManager : public engine::Component,
   engine::Ref<engine::Image> LoadingSlider;
   engine::Ref<engine::Text> LoadingText;
   std::shared_ptr<engine::AsyncOperation> operation;
-  engine::Ref<GameManager> gameManager;
+  engine::Ref<FrameDispatch> gameManager;  // the scene's GameManager
   bool isFocus = false;
   int DoubleCoins = 0;
 

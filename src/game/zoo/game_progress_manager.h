@@ -13,8 +13,8 @@
 #include "engine/core/scene_event.h"
 #include "game/core/instance.h"
 #include "game/core/wallet.h"
-#include "game/zoo/checkpoint_data.h"
-#include "game/zoo/zoo_type.h"
+#include "game/core/checkpoint_data.h"
+#include "game/core/zoo_type.h"
 
 namespace engine {
 class Text;

@@ -13,7 +13,7 @@
 #include "game/enclosures/animal_enclosure.h"
 #include "engine/anim/animator.h"
 #include "engine/tween/tween_animation.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/player/path_manager.h"
 #include "game/player/player_teleport.h"

@@ -4,7 +4,7 @@
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
-#include "game/zoo/checkpoint_data.h"
+#include "game/core/checkpoint_data.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_event.h"
-#include "game/zoo/zoo_type.h"
+#include "game/core/zoo_type.h"
 
 namespace engine {
 class Button;

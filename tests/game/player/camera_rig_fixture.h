@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/orbit_camera.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/camera_manager.h"
 #include "game/player/controller_input_manager.h"
 #include "support/world_fixture.h"

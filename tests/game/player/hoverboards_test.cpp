@@ -14,7 +14,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/character_controller.h"
 #include "game/zoo/game_progress_manager.h"

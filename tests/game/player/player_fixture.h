@@ -11,7 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/character_controller.h"
 #include "game/player/grounder.h"
 #include "game/player/locomotion_animator.h"

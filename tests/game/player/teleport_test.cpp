@@ -12,7 +12,7 @@
 #include "game/player/player_teleport.h"
 #include "game/player/vanish_effect.h"
 #include "engine/anim/animator.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/humanoid_behavior.h"
 #include "support/world_fixture.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/widget_group.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/fading.h"
 #include "support/world_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/instance_manager.h"
 #include "game/scripting/ui_manager.h"
 #include "support/world_fixture.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/timeline/playable_director.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/scripting/timeline_events.h"
 #include "game/scripting/timeline_handler.h"

@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget_group.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/controller_input_manager.h"
 #include "game/scripting/ui_manager.h"
 #include "support/world_fixture.h"

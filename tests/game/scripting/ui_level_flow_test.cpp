@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_group.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/activity_manager.h"
 #include "game/scripting/ui_manager.h"
 #include "support/world_fixture.h"

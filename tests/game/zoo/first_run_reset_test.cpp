@@ -8,7 +8,7 @@
 #include "game/core/pref_keys.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
-#include "game/zoo/checkpoint_data.h"
+#include "game/core/checkpoint_data.h"
 #include "game/zoo/game_progress_resetter.h"
 #include "support/game_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/player/player_teleport.h"
 #include "zoo_fixture.h"

@@ -9,7 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/adds_calling.h"
 #include "game/ads/bk_analytics.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
 #include "game/scripting/ui_manager.h"

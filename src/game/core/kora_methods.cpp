@@ -1,4 +1,4 @@
-#include "game/player/kora_methods.h"
+#include "game/core/kora_methods.h"
 
 #include <cmath>
 

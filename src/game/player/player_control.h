@@ -5,6 +5,7 @@
 #pragma once
 
 namespace engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -13,6 +14,8 @@ namespace game {
 
 // The player's scene object (the GameManager's animated body), or null.
 engine::GameObject* PlayerObject();
+// The player's animated body, or null.
+engine::Animator* PlayerAnimator();
 
 void PlacePlayer(const engine::Transform& marker);
 void SetPlayerControl(bool canControl);

@@ -1,5 +1,5 @@
 // The zoo scene loader adds the environment, then starts the zoo once per load.
-#include "game/core/environment_scene_load_manager.h"
+#include "game/session/environment_scene_load_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/zoo/checkpoint_data.h"
+#include "game/core/checkpoint_data.h"
 
 #include "engine/prefs/preference_store.h"
 

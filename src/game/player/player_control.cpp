@@ -1,14 +1,19 @@
-#include "game/scripting/player_control.h"
+#include "game/player/player_control.h"
 
 #include "engine/anim/animator.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/player/controller_input_manager.h"
 
 namespace game {
 
-engine::GameObject* PlayerObject() {
+engine::Animator* PlayerAnimator() {
   GameManager* gm = GameManager::Instance();
-  return gm && gm->Player ? &gm->Player->gameObject() : nullptr;
+  return gm ? gm->Player.Get() : nullptr;
+}
+
+engine::GameObject* PlayerObject() {
+  engine::Animator* body = PlayerAnimator();
+  return body ? &body->gameObject() : nullptr;
 }
 
 void PlacePlayer(const engine::Transform& marker) {

@@ -9,7 +9,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/character_controller.h"
 #include "game/player/grounder.h"

@@ -1,7 +1,8 @@
-// GameManager: the scene's frame dispatcher. Busy components register a
-// callback on its per-frame or per-physics-step list instead of being ticked by
-// the engine one by one; managers join its initialisation list, which it runs
-// once on its first frame before bringing the player into its starting form.
+// GameManager: the scene's frame dispatcher (FrameDispatch). Busy components
+// register a callback on its per-frame or per-physics-step list instead of
+// being ticked by the engine one by one; managers join its initialisation
+// list, which it runs once on its first frame before bringing the player into
+// its starting form. It sits above every subsystem and reaches into them.
 // The player's forms, the hoverboard and its buttons: game_manager_forms.cpp.
 #pragma once
 
@@ -9,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback_list.h"
-#include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "game/core/frame_dispatch.h"
 #include "game/core/instance.h"
-#include "game/player/speed_parameters.h"
-#include "game/zoo/checkpoint_data.h"
+#include "game/core/speed_parameters.h"
+#include "game/core/checkpoint_data.h"
 
 namespace engine {
 class Animator;
@@ -27,15 +27,10 @@ class ControllerInputManager;
 class CharacterController;
 struct Grounder;
 
-class GameManager : public engine::Component, public LookupInstance<GameManager> {
+class GameManager : public FrameDispatch, public LookupInstance<GameManager> {
  public:
-  using Tick = engine::CallbackList<void()>;
-  using Entry = engine::Callback<void()>;
   using Object = engine::Ref<engine::GameObject>;
 
-  Tick m_InitAllBehavior;
-  Tick m_TickUpdate;
-  Tick m_FixedTickUpdate;
   // The player's animated body; its object carries the ControllerInputManager.
   engine::Ref<engine::Animator> Player;
 
@@ -99,13 +94,6 @@ class GameManager : public engine::Component, public LookupInstance<GameManager>
   void RewardedAds();
   void RateUs();
   void GoogleAnalytic(const std::string& Msg);
-
-  // Registration helpers for the tick lists; no-ops without a GameManager.
-  static void AddTick(Entry entry);
-  static void RemoveTick(const Entry& entry);
-  static void AddFixedTick(Entry entry);
-  static void RemoveFixedTick(const Entry& entry);
-  static void AddInit(Entry entry);
 
  private:
   void ApplySpeeds(const SpeedParameters& speeds);

@@ -1,4 +1,4 @@
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -10,7 +10,10 @@
 
 namespace game {
 
-void GameManager::Awake() { ClaimInstance(this); }
+void GameManager::Awake() {
+  ClaimInstance(this);
+  ClaimDispatch(this);
+}
 
 void GameManager::Start() {
   engine::Time::SetTimeScale(1);
@@ -42,20 +45,5 @@ void GameManager::SetControlls(bool value) {
   if (Controller_) Controller_->CanControl = value;
 }
 
-void GameManager::AddTick(Entry entry) {
-  if (GameManager* gm = Instance()) gm->m_TickUpdate.Add(std::move(entry));
-}
-void GameManager::RemoveTick(const Entry& entry) {
-  if (GameManager* gm = Instance()) gm->m_TickUpdate.Remove(entry);
-}
-void GameManager::AddFixedTick(Entry entry) {
-  if (GameManager* gm = Instance()) gm->m_FixedTickUpdate.Add(std::move(entry));
-}
-void GameManager::RemoveFixedTick(const Entry& entry) {
-  if (GameManager* gm = Instance()) gm->m_FixedTickUpdate.Remove(entry);
-}
-void GameManager::AddInit(Entry entry) {
-  if (GameManager* gm = Instance()) gm->m_InitAllBehavior.Add(std::move(entry));
-}
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
 #include "game/player/character_controller.h"

@@ -1,4 +1,4 @@
-#include "game/core/environment_scene_load_manager.h"
+#include "game/session/environment_scene_load_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"

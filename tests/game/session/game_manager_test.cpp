@@ -1,5 +1,5 @@
 // GameManager's tick lists and initialisation list, and the two instance forms.
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/math/rotation.h"
 #include "engine/math/scalar.h"
 #include "game/player/align.h"
-#include "game/player/kora_methods.h"
+#include "game/core/kora_methods.h"
 #include "game/player/min_max.h"
 #include "support/world_fixture.h"
 
