@@ -182,6 +182,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
 void PhysicsWorld::Unregister(Rigidbody& body) {
   BodyProxy* b = body.proxy_;
   if (!b) return;
+  impl_->ForgetVehiclesOf(b->body.get());
   impl_->RemoveBodyFromWorld(*b);
   for (ColliderProxy* child : b->children) {
     child->body = nullptr;
@@ -235,6 +236,34 @@ void PhysicsWorld::Woken(Rigidbody& body) {
 bool PhysicsWorld::Sleeping(const Rigidbody& body) const {
   return body.proxy_ && body.proxy_->body &&
          body.proxy_->body->getActivationState() == ISLAND_SLEEPING;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+btRigidBody* PhysicsWorld::BodyInWorld(const Rigidbody& body) {
+  impl_->EnsureReady();
+  physics_detail::BodyProxy* b = body.proxy_;
+  return b && b->inWorld ? b->body.get() : nullptr;
+}
+
+void PhysicsWorld::Impl::AddVehicle(physics_detail::VehicleHook& hook) {
+  world->addAction(hook.action);
+  vehicles.push_back(&hook);
+}
+
+void PhysicsWorld::Impl::RemoveVehicle(physics_detail::VehicleHook& hook) {
+  std::erase(vehicles, &hook);
+  if (hook.action) world->removeAction(hook.action);
+  hook.action = nullptr;
+  hook.chassis = nullptr;
+}
+
+void PhysicsWorld::Impl::ForgetVehiclesOf(const btRigidBody* chassis) {
+  if (!chassis) return;
+  for (physics_detail::VehicleHook* hook : std::vector(vehicles))
+    if (hook->chassis == chassis) RemoveVehicle(*hook);
 }
 
 }  // namespace engine

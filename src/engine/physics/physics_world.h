@@ -11,6 +11,8 @@
 #include "engine/core/world_system.h"
 #include "engine/physics/physics.h"
 
+class btRigidBody;
+
 namespace engine {
 
 class Collider;
@@ -64,6 +66,10 @@ class PhysicsWorld final : public WorldSystem {
 
   // Opaque outside this folder.
   struct Impl;
+  // For this folder's vehicles: the Bullet body behind `body` once it is in
+  // the simulation (built on demand), or null; and the inside of the world.
+  btRigidBody* BodyInWorld(const Rigidbody& body);
+  Impl& Inside() { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

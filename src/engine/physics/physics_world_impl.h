@@ -80,6 +80,13 @@ struct BodyProxy {
   bool badPoseReported = false;
 };
 
+// A raycast vehicle's tie to its chassis: when the chassis leaves the
+// simulation the world takes the action out and clears the hook.
+struct VehicleHook {
+  btRigidBody* chassis = nullptr;
+  btActionInterface* action = nullptr;
+};
+
 struct PairKey {
   std::uint64_t a = 0, b = 0;
   friend bool operator==(const PairKey&, const PairKey&) = default;
@@ -142,6 +149,11 @@ struct PhysicsWorld::Impl {
   bool refilter = false;
   long syncedFrame = -1;
   std::vector<const btCollisionObject*> rayScratch;  // reused by every ray cast
+  std::vector<physics_detail::VehicleHook*> vehicles;
+
+  void AddVehicle(physics_detail::VehicleHook& hook);
+  void RemoveVehicle(physics_detail::VehicleHook& hook);
+  void ForgetVehiclesOf(const btRigidBody* chassis);
 
   void Remove(Collider& collider);
 
