@@ -13,6 +13,11 @@ const T* ElementAt(const std::vector<T>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
 }
 
+template <class T>
+T* ElementAt(std::vector<T>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
+}
+
 // The live object a list of references holds at `index`, or null.
 template <class T>
 T* ObjectAt(const std::vector<Ref<T>>& list, int index) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
@@ -69,9 +70,17 @@ struct CarController::Vehicle {
 CarController::CarController() = default;
 CarController::~CarController() { DropVehicle(); }
 
-void CarController::Start() {
-  if (wheels.empty()) Log::Error("car: '" + Name() + "' has no wheels; it cannot drive");
-  if (!GetComponent<Rigidbody>()) Log::Error("car: '" + Name() + "' has no Rigidbody for a chassis");
+bool CarController::ValidateSceneData(Scene& scene) const {
+  bool sound = true;
+  if (wheels.empty()) {
+    scene.ReportDataError("CarController '" + gameObject().Name() + "' has no wheels");
+    sound = false;
+  }
+  if (!gameObject().GetComponent<Rigidbody>()) {
+    scene.ReportDataError("CarController '" + gameObject().Name() + "' has no Rigidbody for a chassis");
+    sound = false;
+  }
+  return sound;
 }
 
 void CarController::OnDisable() { DropVehicle(); }

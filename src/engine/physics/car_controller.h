@@ -46,7 +46,7 @@ class CarController : public Component {
   void SetDriverInput(float throttle, float steer, float brake);
   float ForwardSpeed() const;  // m/s along the chassis' forward
 
-  void Start() override;
+  bool ValidateSceneData(Scene& scene) const override;
   void OnDisable() override;
   void FixedUpdate() override;
   void LateUpdate() override;

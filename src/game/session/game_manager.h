@@ -26,6 +26,7 @@ namespace game {
 class ControllerInputManager;
 class CharacterController;
 struct Grounder;
+class StateIK;
 
 class GameManager : public FrameDispatch, public LookupInstance<GameManager> {
  public:
@@ -57,6 +58,8 @@ class GameManager : public FrameDispatch, public LookupInstance<GameManager> {
   std::shared_ptr<const Grounder> DefaultGrounder;
   // The car's entry trigger, shown again when the player leaves the car.
   Object Trigger;
+  // The last body pose switched on.
+  engine::Ref<StateIK> currentobject;
 
   void Awake() override;
   void Start() override;

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "physics_scene.h"
 
 namespace {
@@ -76,14 +78,22 @@ TEST_F(CarTest, ReleasingControlStopsTheMotorFromPushing) {
   EXPECT_FALSE(car.AcceptsControl());
 }
 
-TEST_F(CarTest, AChassisWithoutWheelsAndNonFiniteInputAreRefused) {
+TEST_F(CarTest, AChassisWithoutWheelsIsRefusedAsSceneData) {
+  world.Scenes().Register("Garage", [](engine::Scene& scene) {
+    engine::GameObject& bare = scene.CreateGameObject("Bare");
+    bare.AddComponent<engine::BoxCollider>();
+    bare.AddComponent<engine::Rigidbody>();
+    bare.AddComponent<CarController>();
+  });
+  engine::LogCapture log;
+  world.Scenes().LoadScene("Garage");
+  RunFrames(2);
+  EXPECT_EQ(log.Count("CarController 'Bare' has no wheels"), 1);
+}
+
+TEST_F(CarTest, NonFiniteDriverInputIsRefused) {
   Floor();
   engine::LogCapture log;
-  engine::GameObject& bare = Box("Bare", {0, 1, 0}, {1, 1, 1});
-  bare.AddComponent<engine::Rigidbody>();
-  bare.AddComponent<CarController>();
-  Simulate(0.5f);
-  EXPECT_EQ(log.Count("has no wheels"), 1);
   CarController& car = MakeCar({5, 1.0f, 0});
   car.SetDriverInput(std::numeric_limits<float>::quiet_NaN(), 0, 0);
   EXPECT_EQ(log.Count("not a number"), 1);
