@@ -75,6 +75,14 @@ void InstanceManager::CarTrigger(bool state) {
   if (GameManager* gm = GameManager::Instance()) engine::SetActive(gm->Trigger, state);
 }
 
+void InstanceManager::DriveCar(int index) {
+  if (GameManager* gm = GameManager::Instance()) gm->DriveCar(index);
+}
+
+void InstanceManager::ChangeToDriveMode(bool isDrive) {
+  if (GameManager* gm = GameManager::Instance()) gm->ChangeToDriveMode(isDrive);
+}
+
 void InstanceManager::UnChild() {
   if (GameManager* gm = GameManager::Instance()) gm->UnChild();
 }

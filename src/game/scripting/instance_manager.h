@@ -40,6 +40,8 @@ class InstanceManager : public engine::Component, public PlainInstance<InstanceM
   void ChangeTask(const std::string& str);
   void RevertToHuman(engine::GameObject* Position);
   void CarTrigger(bool state);
+  void DriveCar(int index);
+  void ChangeToDriveMode(bool isDrive);
   void UnChild();
   void CharacterChange(int index);
   void ActivateRidingAnimal(int index);

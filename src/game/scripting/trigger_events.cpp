@@ -1,6 +1,7 @@
 #include "game/scripting/trigger_events.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/game_manager.h"
 #include "game/scripting/button_events_assign.h"
 #include "game/scripting/conditional_trigger_events.h"
 #include "game/scripting/trigger_tags.h"
@@ -18,6 +19,13 @@ static bool PlayerIsAnimal() {
 }
 
 void TriggerEvents::OnTriggerEnter(engine::Collider& other) {
+  // A driven car ends its drive in any volume, whatever the tags.
+  if (other.gameObject().Tag() == "Car") {
+    if (GameManager* gm = GameManager::Instance(); gm && gm->Driving()) {
+      gm->ChangeToDriveMode(false);
+      gm->UnChild();
+    }
+  }
   const int matches = MatchingTagCount(TriggerTags, other.gameObject());
   for (int i = 0; i < matches; ++i) {
     EnterEvent.Invoke();

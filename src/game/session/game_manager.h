@@ -19,6 +19,7 @@
 namespace engine {
 class Animator;
 struct AnimatorController;
+class CarController;
 }  // namespace engine
 
 namespace game {
@@ -27,6 +28,13 @@ class ControllerInputManager;
 class CharacterController;
 struct Grounder;
 class StateIK;
+class ActionTrigger;
+
+// A drivable car and the seating action that puts the player in it.
+struct ZooCar {
+  engine::Ref<engine::CarController> Car;
+  engine::Ref<ActionTrigger> Act;
+};
 
 class GameManager : public FrameDispatch, public LookupInstance<GameManager> {
  public:
@@ -56,6 +64,10 @@ class GameManager : public FrameDispatch, public LookupInstance<GameManager> {
   std::vector<SpeedParameters> DinoMoveSpeed;
   std::vector<SpeedParameters> RidingAnimalsMoveSpeed;
   std::shared_ptr<const Grounder> DefaultGrounder;
+  // Cars and drive mode.
+  std::vector<ZooCar> Cars;
+  engine::Ref<engine::CarController> Car;
+  engine::Ref<ActionTrigger> Act;
   // The car's entry trigger, shown again when the player leaves the car.
   Object Trigger;
   // The last body pose switched on.
@@ -85,6 +97,9 @@ class GameManager : public FrameDispatch, public LookupInstance<GameManager> {
   void ActivateHoverBoard(bool state);
   void HoverBoardBoost(bool boost);
   void ReplaceAniamtorController(std::shared_ptr<const engine::AnimatorController> controller);
+  void DriveCar(int index);
+  void ChangeToDriveMode(bool isDrive);
+  bool Driving() const;
   void MakeChild() {}
   void UnChild();
   void SetControlls(bool value);
