@@ -44,6 +44,17 @@ src/game/player/hoverboards.cpp game/session/game_manager.h
 src/game/player/hoverboards.cpp game/zoo/game_progress_manager.h
 # The camera focus hides and shows the HUD.
 src/game/player/camera_focus.cpp game/scripting/ui_manager.h
+# A driven car that enters any trigger volume ends drive mode on GameManager.
+src/game/scripting/trigger_events.cpp game/session/game_manager.h
+# A body pose is the player's (found through GameManager, which keeps the last
+# pose switched on) and moves its prop through the carrier of the activities.
+src/game/player/state_ik.cpp game/session/game_manager.h
+src/game/player/state_ik.cpp game/scripting/transform_position_lerp.h
+# Turning back into the human runs scene-script button events, dims the zoo's
+# path line and retags the player's body.
+src/game/player/animal_ride_handler.cpp game/session/game_manager.h
+src/game/player/animal_ride_handler.cpp game/scripting/button_events_assign.h
+src/game/player/animal_ride_handler.cpp game/zoo/game_progress_manager.h
 "
 
 grep -rnoE '^#include "[a-z_]+/[a-z_]+/?[^"]*"' src --include='*.h' --include='*.cpp' |

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ads/bk_analytics.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/button_events_assign.h"
 #include "game/zoo/game_progress_manager.h"

@@ -12,7 +12,7 @@
 #include "engine/ik/hand_poser.h"
 #include "engine/ik/look_at_ik.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/transform_position_lerp.h"
 
 namespace game {

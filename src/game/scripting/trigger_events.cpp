@@ -1,7 +1,7 @@
 #include "game/scripting/trigger_events.h"
 
 #include "engine/physics/collider.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/button_events_assign.h"
 #include "game/scripting/conditional_trigger_events.h"
 #include "game/scripting/trigger_tags.h"

@@ -10,7 +10,7 @@
 #include "engine/ik/body_ik.h"
 #include "engine/ik/look_at_ik.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/scripting/transform_position_lerp.h"
 #include "support/game_fixture.h"
 

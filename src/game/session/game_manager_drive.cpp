@@ -9,7 +9,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/car_controller.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "engine/camera/chase_camera.h"
 #include "game/player/camera_manager.h"
 #include "game/player/character_controller.h"
