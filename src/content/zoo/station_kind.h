@@ -1,6 +1,6 @@
-// The kinds of station an enclosure's layout may hold. Each kind has one
-// builder in the station table (stations/station_table.cpp), which also gives
-// the name a zoo file uses for it.
+// The kinds of station an enclosure's layout may hold, and the names zoo
+// files use for them (station_kind.cpp). Each kind has one builder in the
+// station table (stations/station_table.cpp).
 #pragma once
 
 #include <optional>

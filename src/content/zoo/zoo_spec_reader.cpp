@@ -182,6 +182,8 @@ ZooSpecRead ReadZooSpec(std::string_view text, const std::string& file) {
     root = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
     return {std::nullopt, file + ": not valid JSON near byte " + std::to_string(e.byte)};
+  } catch (const json::exception&) {  // a number too large for a double
+    return {std::nullopt, file + ": not valid JSON (a number out of range)"};
   }
   try {
     ZooSpec spec = ReadZoo(Node(root, ""));

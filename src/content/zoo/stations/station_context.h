@@ -1,6 +1,6 @@
 // What a station builder gets: the enclosure it stands in, its root, where the
-// layout puts it, the widgets every enclosure shares, the zoo manager (which
-// holds the wallet) and the story hooks. Builders are listed by kind in
+// layout puts it, the widgets every enclosure shares, the zoo manager, the
+// wallet and the story hooks. Builders are listed by kind in
 // station_table.cpp; a new kind of station is one builder there.
 #pragma once
 
