@@ -179,15 +179,14 @@ TEST_F(KeeperTest, TeleportPlacesTheKeeperOnTheGroundThereAndFadesOnlyTheKeeper)
 TEST_F(KeeperTest, TheZooIsBakedAndThePathLineRunsFromTheKeeperToAMarker) {
   Start();
   ASSERT_TRUE(engine::NavMeshSystem::Current().HasMesh()) << "baked once the environment arrived";
-  engine::GameObject& marker = world.CreateGameObject("Marker");
-  marker.transform().SetPosition({12, 0, 6});
-  marker.AddComponent<game::PathTarget>();
+  // The first chapter shows the marker over the lion enclosure's purchase point.
+  engine::Transform& marker = *world.Find("MapHUD Lion Purchase Point")->transform().Find("PathPoint");
   RunFrames(2);
   const engine::LineRenderer& line = *game::PathManager::Instance()->m_PathLine;
   ASSERT_TRUE(line.gameObject().ActiveInHierarchy());
   ASSERT_GE(line.PositionCount(), 2);
   EXPECT_LT(engine::Distance(line.Positions().front(), Position()), 0.6f);
-  EXPECT_LT(engine::Distance(line.Positions().back(), marker.transform().Position()), 0.6f);
+  EXPECT_LT(engine::Distance(line.Positions().back(), marker.Position()), 0.6f);
 }
 
 // The keeper alone in a scene of its own, with ground that comes later or never.

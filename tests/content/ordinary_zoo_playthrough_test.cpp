@@ -13,6 +13,8 @@
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
+#include "game/player/path_manager.h"
+#include "engine/physics/collider.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
 #include "support/game_fixture.h"
@@ -66,8 +68,7 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   EXPECT_EQ(zoo->GetCurrentChapterNumber(), 0);
   EXPECT_TRUE(zoo->MapHUDs[9]->ActiveSelf());
   EXPECT_TRUE(Lion().EnclosureLock->ActiveSelf());
-  zoo->AddCash(1000);
-  zoo->AddGems(10);
+  zoo->AddCash(1000);  // no gems: the enclosure's own reward pays for the first lion
 
   WalkTo("BuyEnclosureTrigger");
   EXPECT_EQ(world.Find("EnclosureName")->GetComponent<engine::Text>()->text, "Lion Enclosure");
@@ -84,7 +85,7 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   for (int i = 0; i < 11; ++i) adoption.TapBoxButton->Click();
   RunFrames(2);
   EXPECT_EQ(Stored("LionSimbaAdopted"), 1);
-  EXPECT_EQ(Stored("Vezozur"), 15 - 10);
+  EXPECT_EQ(Stored("Vezozur"), 5 - 5);
   Press("AdoptionContinue");
   EXPECT_EQ(Stored("0ZooObjective1"), 1);
   EXPECT_EQ(Stored("Zoo01"), 1);
@@ -109,6 +110,43 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   ASSERT_NE(Lion().AnimalsDataManager->SpawnedAnimal(), nullptr);
   EXPECT_EQ(Lion().AnimalsDataManager->SpawnedAnimal()->Name(), "LionMale");
   EXPECT_FALSE(zoo->AreaLocks[1]->LockedWalls[0]->ActiveSelf());
+}
+
+// Where the screen points is where the game answers: the purchase marker and
+// the map's purchase point stand inside the buy trigger, so walking to the
+// marker opens the panel.
+TEST_F(OrdinaryZooTest, ThePurchaseMarkerStandsInsideTheBuyTrigger) {
+  engine::Bounds trigger =
+      Lion().transform().Find("BuyEnclosureTrigger")->gameObject().GetComponent<engine::Collider>()->GetBounds();
+  auto inside = [&](engine::Vector3 p) {
+    p.y = trigger.center.y;
+    return trigger.Contains(p);
+  };
+  EXPECT_TRUE(inside(zoo->MapHUDs[9]->transform().Position()));
+  EXPECT_TRUE(inside(zoo->TeleportPositions[9]->transform().Position()));
+  EXPECT_TRUE(inside(Lion().transform().Find("PurchasePoint")->Position()));
+}
+
+// DIRECTIONS leads the path line to where the current objective is done:
+// the purchase point, then the adoption pad, then the feeding station's lock.
+TEST_F(OrdinaryZooTest, DirectionsLeadTheLineToEachObjectiveInTurn) {
+  game::PathManager& path = *game::PathManager::Instance();
+  auto lineEndsAt = [&](const engine::GameObject& place) {
+    RunFrames(2);
+    const auto& points = path.m_PathLine->Positions();
+    return path.m_PathLine->gameObject().ActiveInHierarchy() && !points.empty() &&
+           glm::distance(glm::vec2(points.back().x, points.back().z),
+                         glm::vec2(place.transform().Position().x, place.transform().Position().z)) < 0.8f;
+  };
+  zoo->AddCash(1000);
+  Press("DirectionsButton");
+  EXPECT_TRUE(lineEndsAt(Lion().transform().Find("PurchasePoint")->gameObject()));
+  WalkTo("BuyEnclosureTrigger");
+  Press("BuyEnclosureButton");
+  EXPECT_TRUE(lineEndsAt(*Lion().AnimalAdoptionStation));
+  Press("OnScreenObjective");
+  Press("DirectionsButton");
+  EXPECT_TRUE(lineEndsAt(*Lion().AnimalAdoptionStation)) << "DIRECTIONS follows the objective";
 }
 
 TEST_F(OrdinaryZooTest, ArrivingAtAnEnclosurePopsTheProgressBarDownForThreeSeconds) {

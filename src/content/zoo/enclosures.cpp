@@ -13,6 +13,7 @@
 #include "game/scripting/event_triggers.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
+#include "game/zoo/interactive_hud.h"
 
 namespace content::zoo {
 
@@ -178,6 +179,7 @@ void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& e
     if (!enclosureRef) return;
     enclosureRef->CheckStations();
     story.Complete(ZooObjective::AdoptAnimal);
+    LeadTo(*enclosureRef, ZooObjective::UnlockFeeding);
   });
   managerObject.SetActive(false);
 }
@@ -190,7 +192,14 @@ void BuildPurchasePoint(Scene& scene, GameObject& root, game::AnimalEnlosureObje
   enclosure.EnclosureLock = &lock;
   enclosure.EnclosureCostText = shared.buyPrice;
   auto& trigger = MakeTriggerVolume(scene, "BuyEnclosureTrigger", root, {gateSide * 10.5f, 1, 0}, {3, 2, 4});
+  // Where DIRECTIONS leads for the purchase: the middle of the trigger.
+  GameObject& point = scene.CreateGameObject(kPurchasePoint, &root.transform());
+  point.transform().SetLocalPosition({gateSide * 10.5f, 0, 0});
+  point.AddComponent<game::InteractiveHUD>();
   Ref<game::AnimalEnlosureObjects> enclosureRef(&enclosure);
+  enclosure.ON_EnclosureUnLock.AddListener([enclosureRef] {
+    if (enclosureRef) LeadTo(*enclosureRef, ZooObjective::AdoptAnimal);
+  });
   Ref<engine::Button> buy = shared.buyButton;
   Ref<GameObject> buyPanel = shared.buyPanel;
   trigger.EnterEvent.AddListener([enclosureRef, buy, buyPanel] {

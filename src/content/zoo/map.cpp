@@ -9,6 +9,7 @@
 #include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
+#include "game/player/path_target.h"
 #include "game/scripting/event_triggers.h"
 #include "game/zoo/game_progress_manager.h"
 
@@ -52,6 +53,10 @@ void BuildWorldTargets(Scene& scene, const std::vector<Place>& places, MapParts&
     hud.transform().SetPosition(place.position + Vector3{0, 4, 0});
     MakeShape(scene, "Marker", Shape::Sphere, {0, 0, 0}, {0.8f, 0.8f, 0.8f}, kMarker, &hud.transform());
     MakeShape(scene, "Pointer", Shape::Cylinder, {0, -1, 0}, {0.2f, 1.2f, 0.2f}, kMarker, &hud.transform());
+    // The path line leads to the ground under the shown marker.
+    GameObject& ground = scene.CreateGameObject("PathPoint", &hud.transform());
+    ground.transform().SetLocalPosition({0, -4, 0});
+    ground.AddComponent<game::PathTarget>();
     hud.SetActive(false);
     map.huds.emplace_back(&hud);
     GameObject& teleport = scene.CreateGameObject("TeleportTo " + place.name, &root.transform());
@@ -83,6 +88,7 @@ void BuildMapPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgress
     MakeButton(scene, map, "Select " + places[i].name, places[i].name, {0.3f, 0.5f}, {0, y}, {380, 46})
         .onClick.AddListener([zoo, index] {
           if (!zoo) return;
+          zoo->SetPathManagerTaregt(nullptr);  // the chosen place's marker leads now
           zoo->ActivateMapButton(index);
           zoo->ActivateHUD(index);
         });

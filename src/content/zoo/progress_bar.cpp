@@ -59,7 +59,7 @@ void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler
                         .GetComponent<engine::Image>();
   bar.enclosureNameText = &MakeLabel(scene, ui, "EnclosureName", "", {0.5f, 1}, {60, -25}, {420, 40});
   bar.progressSlider = &MakeSlider(scene, ui, "ProgressSlider", {0.5f, 0.5f}, {60, 0}, {420, 24});
-  bar.progressPercentageText = &MakeLabel(scene, ui, "ProgressPercentage", "progress 0%", {1, 0.5f}, {-60, 30}, {160, 30}, 20);
+  bar.progressPercentageText = &MakeLabel(scene, ui, "ProgressPercentage", "progress 0%", {1, 0.5f}, {-90, 30}, {160, 30}, 20);
   GameObject& details = MakePanel(scene, ui, "Details", {0.5f, 0}, {0, -40}, {620, 80});
   bar.checkboxes = CheckMarks(scene, details, "BarCheck", {110, 0});
   auto& drop = Tween(details, "Details", engine::TweenAnimationType::Scale, {1, 0, 1}, 0.25f);
@@ -114,7 +114,7 @@ Ref<game::EnclosureProgressBarHandler> BuildProgressBar(Scene& scene, const ZooS
   Ref<game::EnclosureProgressBarHandler> barRef(&bar);
   int count = static_cast<int>(enclosures.enclosures.size());
   // The objectives panel opens the progress of the current chapter's enclosure.
-  MakeButton(scene, *story.objectivesPanel, "ProgressButton", "PROGRESS", {0.5f, 0}, {0, 45}, {165, 60})
+  MakeButton(scene, *story.objectivesPanel, "ProgressButton", "PROGRESS", {0.5f, 0}, {0, 45}, {140, 60})
       .onClick.AddListener([barRef, manager, count] {
         if (!barRef || !manager) return;
         int chapter = manager->GetCurrentChapterNumber();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ui_kit.h"
+#include "content/zoo/stations/station_context.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_adoption.h"
@@ -45,12 +46,14 @@ ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   onScreen->ObjectivePanel = &strip;
   shared.onScreen = onScreen;
 
-  // The list drops down from the strip, so it sits with the HUD under every panel.
-  GameObject& panel = layers.Panel(HudLayer::Hud, "ObjectivesPanel", {0, 0}, {30, 60}, {560, 420});
-  MakeLabel(scene, panel, "ObjectivesTitle", "OBJECTIVES", {0.5f, 1}, {0, -35}, {500, 50}, 30);
-  shared.directions = &MakeButton(scene, panel, "DirectionsButton", "DIRECTIONS", {0.04f, 0}, {0, 45}, {165, 60});
+  // The list sits with the HUD under every panel, at the upper right: clear of
+  // the keeper, the first enclosure on the left and the crate's TAP! button
+  // in both orientations.
+  GameObject& panel = layers.Panel(HudLayer::Hud, "ObjectivesPanel", {1, 1}, {-250, -430}, {460, 360});
+  MakeLabel(scene, panel, "ObjectivesTitle", "OBJECTIVES", {0.5f, 1}, {0, -35}, {440, 50}, 30);
+  shared.directions = &MakeButton(scene, panel, "DirectionsButton", "DIRECTIONS", {0.165f, 0}, {0, 45}, {140, 60});
   Ref<GameObject> panelRef(&panel);
-  MakeButton(scene, panel, "CloseObjectives", "CLOSE", {0.96f, 0}, {0, 45}, {165, 60})
+  MakeButton(scene, panel, "CloseObjectives", "CLOSE", {0.835f, 0}, {0, 45}, {140, 60})
       .onClick.AddListener([panelRef] {
         if (panelRef) panelRef->SetActive(false);
       });
@@ -90,11 +93,11 @@ GameObject& BuildObjectivePage(Scene& scene, const ObjectiveWidgets& shared, gam
   const int lines = static_cast<int>(objectives.Objectives.size());
   for (int i = 0; i < lines; ++i) {
     float y = 80.0f - 70.0f * static_cast<float>(i);
-    GameObject& line = MakePanel(scene, page, "ObjectiveLine" + std::to_string(i), {0.5f, 0.5f}, {30, y}, {420, 56},
+    GameObject& line = MakePanel(scene, page, "ObjectiveLine" + std::to_string(i), {0.5f, 0.5f}, {30, y}, {350, 56},
                                  {0, 0, 0, 0});
-    MakeLabel(scene, line, "Text", "", {0.5f, 0.5f}, {0, 0}, {420, 56}, 24);
+    MakeLabel(scene, line, "Text", "", {0.5f, 0.5f}, {0, 0}, {350, 56}, 24);
     objectives.Objectives_Text.emplace_back(&line);
-    GameObject& box = MakePanel(scene, page, "ObjectiveBox" + std::to_string(i), {0.5f, 0.5f}, {-220, y}, {44, 44},
+    GameObject& box = MakePanel(scene, page, "ObjectiveBox" + std::to_string(i), {0.5f, 0.5f}, {-180, y}, {44, 44},
                                 {1, 1, 1, 1});
     MakePanel(scene, box, "Check", {0.5f, 0.5f}, {0, 0}, {32, 32}, {0.2f, 0.8f, 0.3f, 1}).SetActive(false);
     objectives.Checkboxes.emplace_back(&box);
@@ -186,9 +189,16 @@ void BuildChapter(const StoryContext& story, int chapter, StoryParts& built) {
     chapterComponent.ChapterCheckpoints.emplace_back(manager);
   }
   WireCheckpoints(spec, enclosure, objectives, checkpoints, story.manager, chapter);
-  chapterComponent.OnChapterStart.AddListener([pages = story.pages, chapter] {
+  Ref<game::AnimalEnlosureObjects> enclosureRef(&enclosure);
+  chapterComponent.OnChapterStart.AddListener([pages = story.pages, chapter, enclosureRef] {
     for (std::size_t i = 0; i < pages->size(); ++i)
       if ((*pages)[i]) (*pages)[i]->SetActive(static_cast<int>(i) == chapter);
+    if (!enclosureRef || !enclosureRef->EnclosureChapterObjective) return;
+    for (int i = 0; i <= static_cast<int>(ZooObjective::UnlockFeeding); ++i)
+      if (!enclosureRef->EnclosureChapterObjective->IsObjectiveComplete(i)) {
+        LeadTo(*enclosureRef, static_cast<ZooObjective>(i), false);
+        break;
+      }
   });
   object.SetActive(false);  // the zoo activates the current chapter
   built.chapters.emplace_back(&chapterComponent);

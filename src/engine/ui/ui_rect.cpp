@@ -10,7 +10,8 @@ void UiRect::Stretch() {
 }
 
 void UiRect::Place(Vector2 anchor, Vector2 position, Vector2 size) {
-  anchorMin = anchorMax = pivot = anchor;
+  anchorMin = anchorMax = anchor;
+  pivot = {0.5f, 0.5f};
   anchoredPosition = position;
   sizeDelta = size;
 }

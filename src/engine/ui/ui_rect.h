@@ -32,7 +32,8 @@ class UiRect : public Component {
 
   // Fills the parent (anchors at its corners, no extra size).
   void Stretch();
-  // A fixed-size box anchored and pivoted at one point of the parent.
+  // A fixed-size box whose centre sits `position` away from one anchor point
+  // of the parent, whichever edge or corner that anchor is on.
   void Place(Vector2 anchor, Vector2 position, Vector2 size);
 
   // The rectangle in the parent's unscaled frame, given the parent's rectangle.

@@ -72,8 +72,8 @@ class UiPainterTest : public testing_support::WorldTest {
 };
 
 TEST_F(UiPainterTest, AWidgetAtTheBottomLeftIsPaintedAtTheBottomLeft) {
-  // Pivoted at its bottom left corner, which sits 60 px right and 35 up.
-  Widget({0, 0}, {60, 35}, {100, 50}, {1, 0, 0, 1});
+  // Anchored at the bottom left; its centre sits 110 px right and 60 up.
+  Widget({0, 0}, {110, 60}, {100, 50}, {1, 0, 0, 1});
   Extent e = Paint();
   EXPECT_NEAR(e.min.x, 60, 0.5f);
   EXPECT_NEAR(e.max.x, 160, 0.5f);

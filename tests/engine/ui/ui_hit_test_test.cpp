@@ -27,7 +27,7 @@ class UiHitTestTest : public testing_support::WorldTest {
   engine::GameObject& Widget(const char* name, Vector2 center, Vector2 size,
                              engine::GameObject* parent = nullptr) {
     auto& go = Create(name, parent ? &parent->transform() : &canvasObject.transform());
-    go.AddComponent<UiRect>()->Place({0, 0}, center - size * 0.5f, size);
+    go.AddComponent<UiRect>()->Place({0, 0}, center, size);
     return go;
   }
   Button* ButtonWidget(const char* name, Vector2 center, Vector2 size,
@@ -46,11 +46,12 @@ TEST_F(UiHitTestTest, CanvasScaleMatchesWidthOrHeight) {
   EXPECT_FLOAT_EQ(canvas->ScreenToCanvasPoint({480, 540}, {960, 1080}).y, 1080);
 }
 
-// Anchors, pivot and the canvas scale place a widget on the screen.
+// Anchors, pivot and the canvas scale place a widget on the screen; a placed
+// widget's centre sits at its position from the anchor, even at a corner.
 TEST_F(UiHitTestTest, LayoutScalesToScreen) {
   auto& go = Create("TopRight", &canvasObject.transform());
   auto* r = go.AddComponent<UiRect>();
-  r->Place({1, 1}, {-20, -20}, {200, 100});
+  r->Place({1, 1}, {-120, -70}, {200, 100});
   const Rect2 rect = engine::UiLayout(world, screen).ScreenRect(go);
   EXPECT_FLOAT_EQ(rect.max.x, 950);
   EXPECT_FLOAT_EQ(rect.max.y, 530);

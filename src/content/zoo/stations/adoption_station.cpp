@@ -4,6 +4,7 @@
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/scripting/trigger_events.h"
+#include "game/zoo/interactive_hud.h"
 
 namespace content::zoo {
 
@@ -16,6 +17,7 @@ void BuildAdoptionStation(StationContext& context) {
     if (enclosure && enclosure->AnimalsDataManager) enclosure->AnimalsDataManager->Initialize();
   });
   context.enclosure.AnimalAdoptionStation = &pad;
+  pad.AddComponent<game::InteractiveHUD>();
 }
 
 }  // namespace content::zoo

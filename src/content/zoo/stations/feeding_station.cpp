@@ -18,6 +18,7 @@ void BuildFeedingStation(StationContext& context) {
       &BuildStationLock(context, "AnimalFeedingStaionLock", [story](game::AnimalEnlosureObjects& enclosure) {
         enclosure.UnlockFeedingStation();
         story.Complete(ZooObjective::UnlockFeeding);
+        LeadTo(enclosure, std::nullopt);
       });
 }
 

@@ -4,6 +4,8 @@
 // station_table.cpp; a new kind of station is one builder there.
 #pragma once
 
+#include <optional>
+
 #include "content/zoo/zoo_spec.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -39,6 +41,13 @@ struct SharedWidgets {
 
 // The objectives every chapter has, in the order its objectives manager keeps them.
 enum class ZooObjective { BuyEnclosure = 0, AdoptAnimal = 1, UnlockFeeding = 2 };
+
+// The child of an enclosure's root that DIRECTIONS leads to for its purchase.
+inline constexpr const char* kPurchasePoint = "PurchasePoint";
+
+// Points DIRECTIONS (and, when `now`, the path line) at where `objective` of
+// the enclosure's chapter is done; none hands the line back to the map's markers.
+void LeadTo(game::AnimalEnlosureObjects& enclosure, std::optional<ZooObjective> objective, bool now = true);
 
 // The story's side of an enclosure: the chapter telling its story is wired
 // after the enclosures, so the hooks look it up when they fire.

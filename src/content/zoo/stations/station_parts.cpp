@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/scripting/trigger_events.h"
+#include "game/player/path_manager.h"
+#include "game/zoo/interactive_hud.h"
 #include "game/zoo/objectives_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
@@ -23,6 +25,26 @@ void StoryHooks::Complete(ZooObjective objective) const {
     enclosure_->EnclosureChapterObjective->ObjectiveComplete(static_cast<int>(objective));
 }
 
+void LeadTo(game::AnimalEnlosureObjects& enclosure, std::optional<ZooObjective> objective, bool now) {
+  GameObject* place = nullptr;
+  if (objective == ZooObjective::BuyEnclosure) {
+    engine::Transform* point = enclosure.transform().Find(kPurchasePoint);
+    place = point ? &point->gameObject() : nullptr;
+  } else if (objective == ZooObjective::AdoptAnimal) {
+    place = enclosure.AnimalAdoptionStation.Get();
+  } else if (objective == ZooObjective::UnlockFeeding) {
+    place = enclosure.AnimalFeedingStaionLock.Get();
+  }
+  game::InteractiveHUD* hud = place ? place->GetComponent<game::InteractiveHUD>() : nullptr;
+  if (game::ObjectivesManager* objectives = enclosure.EnclosureChapterObjective.Get())
+    objectives->EnclosureInteractiveHUD = hud;
+  if (!now) return;
+  if (hud)
+    hud->ButtonFuncitonality();
+  else if (game::PathManager* path = game::PathManager::Instance())
+    path->ManuallyAssignTarget(nullptr);  // back to the markers of the map
+}
+
 GameObject& MakePad(StationContext& context, const std::string& name, engine::Color color) {
   return MakeShape(context.scene, name, Shape::Cylinder, context.at, {2, 0.1f, 2}, color, &context.root.transform());
 }
@@ -36,6 +58,7 @@ GameObject& MakeStationTrigger(StationContext& context, GameObject& pad, const s
 GameObject& BuildStationLock(StationContext& context, const std::string& name,
                              std::function<void(game::AnimalEnlosureObjects&)> unlocked) {
   GameObject& lock = MakePad(context, name, kLock);
+  lock.AddComponent<game::InteractiveHUD>();
   MakeShape(context.scene, name + "Padlock", Shape::Box, {0, 8, 0}, {0.4f, 6, 0.4f}, kLock, &lock.transform());
   auto& trigger = *MakeStationTrigger(context, lock, name + "Trigger").GetComponent<game::TriggerEvents>();
   Ref<game::GameProgressManager> zoo = context.zoo;
