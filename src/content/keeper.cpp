@@ -18,7 +18,6 @@
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
-#include "engine/nav/nav_mesh_system.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -48,8 +47,8 @@ constexpr Color kSkin{0.93f, 0.76f, 0.6f, 1};
 
 // Keeps the keeper's body still until ground lies under it: the environment
 // scene is added a few frames after the gameplay scene, and a body that fell
-// meanwhile would start inside the floor. The ground's arrival is also when
-// the navigation mesh gets its first bake. Started on enable, because
+// meanwhile would start inside the floor (the navigation mesh follows the
+// environment's arrival by itself). Started on enable, because
 // GameManager switches the keeper off and on during its first frame.
 class GroundHold : public engine::Component {
  public:
@@ -75,8 +74,6 @@ class GroundHold : public engine::Component {
     }
     released_ = true;
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetIsKinematic(false);
-    engine::NavMeshSystem& nav = gameObject().world().System<engine::NavMeshSystem>();
-    if (!nav.HasMesh()) nav.Bake();
   }
   bool GroundBelow() const {
     const Vector3 origin = transform().Position() + Vector3{0, 1, 0};

@@ -204,11 +204,15 @@ class LoneKeeperTest : public testing_support::GameTest {
     keeper = world.Find("Keeper");
     ASSERT_NE(keeper, nullptr);
   }
+  // The ground arrives as the environment does: a scene added later.
   void Floor() {
-    engine::GameObject& floor = Create("Floor");
-    floor.SetLayer(content::kGroundLayer);
-    floor.transform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+    world.Scenes().Register("LateGround", [](engine::Scene& scene) {
+      engine::GameObject& floor = scene.CreateGameObject("Floor");
+      floor.SetLayer(content::kGroundLayer);
+      floor.transform().SetPosition({0, -0.5f, 0});
+      floor.AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+    });
+    ASSERT_TRUE(world.Scenes().LoadScene("LateGround", engine::LoadSceneMode::Additive));
   }
   engine::GameObject* keeper = nullptr;
 };

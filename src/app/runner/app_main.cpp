@@ -20,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_mesh_system.h"
 #include "engine/input/input_system.h"
 #include "engine/prefs/frame_commit.h"
 #include "engine/prefs/preference_store.h"
@@ -118,6 +119,7 @@ bool Run::OpenStore() {
 
 bool Run::SetUpWorld() {
   engine::InstallPreferenceFrameCommit(world_);
+  engine::InstallNavigation(world_);
   InstallPointerHitTest(world_.System<engine::InputSystem>());
   if (options_.seed) engine::Random::Seed(*options_.seed);
   if (env_.registerScenes) env_.registerScenes(world_.Scenes());

@@ -22,6 +22,8 @@ NavMeshSystem::~NavMeshSystem() = default;
 
 NavMeshSystem& NavMeshSystem::Current() { return World::Get().System<NavMeshSystem>(); }
 
+void InstallNavigation(World& world) { world.System<NavMeshSystem>(); }
+
 bool NavMeshSystem::Bake() { return BakeFiltered(nullptr); }
 bool NavMeshSystem::Bake(const Scene& scene) { return BakeFiltered(&scene); }
 

@@ -1,8 +1,8 @@
 // NavMeshSystem: the world system that bakes and holds the navigation mesh
-// (Recast and Detour, hidden here). Content calls Bake() after building a
-// scene; with auto-bake on (the default) the mesh is baked again at the end of
-// every frame in which the set of loaded scenes changed. NavMesh (nav_mesh.h)
-// and NavMeshAgent query it.
+// (Recast and Detour, hidden here). Installed with the world
+// (InstallNavigation), it bakes at the end of the first frame and again at the
+// end of every frame in which the set of loaded scenes changed (auto-bake, on
+// by default); Bake() rebakes by hand. NavMesh and NavMeshAgent query it.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 namespace engine {
 
 class Scene;
+class World;
 
 class NavMeshSystem final : public WorldSystem {
  public:
@@ -57,5 +58,9 @@ class NavMeshSystem final : public WorldSystem {
   bool signatureKnown_ = false;
   std::string scenesSignature_;
 };
+
+// Call once when a world is set up, so the mesh follows scene loads from the
+// first frame without anyone asking for it.
+void InstallNavigation(World& world);
 
 }  // namespace engine

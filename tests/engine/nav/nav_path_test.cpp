@@ -125,5 +125,23 @@ TEST_F(NavTest, LoadingAScenceBakesItsMesh) {
   EXPECT_TRUE(Nav().HasMesh());
 }
 
+// Installed with the world, the mesh follows a scene and the ground scene
+// added after it without anyone baking or even asking for the system.
+TEST_F(NavTest, AnInstalledSystemBakesTheGroundThatArrivesAdditively) {
+  engine::InstallNavigation(world);
+  world.Scenes().Register("Zoo", [](engine::Scene& scene) { scene.CreateGameObject("Keeper"); });
+  world.Scenes().Register("Ground", [](engine::Scene& scene) {
+    auto& floor = scene.CreateGameObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+  });
+  world.Scenes().LoadScene("Zoo");
+  RunFrames(2);
+  EXPECT_FALSE(Nav().HasMesh());
+  world.Scenes().LoadScene("Ground", engine::LoadSceneMode::Additive);
+  RunFrames(1);
+  EXPECT_TRUE(Nav().HasMesh());
+}
+
 }  // namespace
 }  // namespace nav_test
