@@ -10,12 +10,9 @@
 #include "game/ads/popup_view.h"
 #include "game/ads/store_links.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
-
-namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-}  // namespace
 
 void AddsCalling::Awake() { ClaimInstance(this); }
 

@@ -6,11 +6,11 @@
 #include "engine/services/device_facts.h"
 #include "game/ads/store_links.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 MessageState ToMessageState(engine::DialogResult result) {
   return static_cast<MessageState>(static_cast<int>(result));
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/bk_analytics.h"
 #include "game/care/enclosure_garbage.h"
+#include "game/core/prefs.h"
 #include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/action_trigger.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kCleaningTutorial = 0;
 
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 void HoverboardButton(bool state) {
   if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->DeactiveHoverbutton(state);

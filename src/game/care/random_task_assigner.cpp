@@ -11,17 +11,12 @@
 #include "game/care/enclosure_cleaning.h"
 #include "game/care/rewarded_task.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/on_screen_objectives_and_quest.h"
 
 namespace game {
-
-namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-}  // namespace
 
 void RandomTaskAssigner::Start() { Initialize(); }
 

@@ -2,12 +2,11 @@
 
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 bool ReadFlag(const std::string& key, bool& cache) {
   cache = Store().GetInt(key) == 1;

@@ -4,12 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
-
-namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-}  // namespace
 
 // The "or equal" checks test strictly, as stored scenes were tuned against.
 void CheckPrefForSceneObject::Init() {

@@ -5,12 +5,11 @@
 
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 int SaturatingAdd(int a, int b) {
   long long sum = static_cast<long long>(a) + b;

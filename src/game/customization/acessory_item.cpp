@@ -2,12 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
+#include "game/core/prefs.h"
 
 namespace game {
-
-namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-}  // namespace
 
 void AcessoryItem::OnEnable() {
   if (InitOnStart) Initialize();

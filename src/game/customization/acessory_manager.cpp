@@ -3,12 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
-
-namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-}  // namespace
 
 void AcessoryManager::OnEnable() { CheckAllItems(); }
 

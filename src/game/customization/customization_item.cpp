@@ -2,12 +2,9 @@
 
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game {
-
-namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-}  // namespace
 
 std::string CustomizationItem::PurchasedKey() const { return keys::ItemPurchased(ItemName, ItemID); }
 

@@ -11,14 +11,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/wallet.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 template <class T>
 void ShowWidget(const engine::Ref<T>& widget, bool active) {

@@ -4,6 +4,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/wallet.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/zoo/game_progress_manager.h"
@@ -12,8 +13,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 const std::string kNoName;
 

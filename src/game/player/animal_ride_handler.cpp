@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ads/bk_analytics.h"
+#include "game/core/prefs.h"
 #include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/button_events_assign.h"
@@ -18,8 +19,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 void Show(const engine::Ref<engine::Image>& image, bool visible) {
   if (image) image->gameObject().SetActive(visible);

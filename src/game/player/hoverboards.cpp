@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ads/bk_analytics.h"
+#include "game/core/prefs.h"
 #include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/wallet.h"
@@ -20,8 +21,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 void ShowEffect(const HoverBoardsHandler::Effect& effect, bool active) {
   if (effect) effect->gameObject().SetActive(active);

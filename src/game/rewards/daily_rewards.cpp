@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/prefs.h"
 
 namespace game {
 
@@ -19,7 +20,6 @@ constexpr std::string_view kLastDayKey = "DailyRewardsLastDay";
 constexpr std::string_view kLastClaimKey = "DailyRewardsLastClaim";
 constexpr std::int64_t kDay = 24 * 3600;
 
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 DailyRewards::WallClock& CustomClock() {
   static DailyRewards::WallClock clock;

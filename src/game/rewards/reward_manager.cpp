@@ -6,14 +6,13 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/wallet.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 // A loaded zoo's labels follow through the wallet's Changed event.
 void AddCurrency(Currency currency, int amount) { Wallet::Add(currency, amount); }

@@ -7,6 +7,7 @@
 #include "engine/timeline/playable_director.h"
 #include "game/core/pref_components.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/player/camera_manager.h"
 #include "game/player/character_controller.h"
 #include "game/player/player_control.h"
@@ -16,8 +17,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int index) {

@@ -2,17 +2,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/prefs/preference_store.h"
+#include "game/core/prefs.h"
 #include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/timeline_manager.h"
 
 namespace game {
-
-namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-}  // namespace
 
 void TimelineHandler::InitOnce() {
   if (isInit) return;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
+#include "game/core/prefs.h"
 #include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/player/camera_manager.h"
@@ -15,8 +16,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 // Boosting runs at one fixed speed whatever the board's own settings.
 constexpr float kBoostSpeed = 20;

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/wallet.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
@@ -17,8 +18,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 int PriceAt(const std::vector<int>& prices, int index) {
   const int* price = engine::ElementAt(prices, index);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/wallet.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
@@ -23,8 +24,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 constexpr int kTeleportMinimum = 100;
 

@@ -3,15 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/scripting/trigger_events.h"
 
 namespace game {
-
-namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-
-}  // namespace
 
 void GuideEvent::ActivateEvent() { Store().SetInt(keys::GuideEventIsActive(EventName), 1); }
 

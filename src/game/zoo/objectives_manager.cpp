@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/zoo/game_progress_manager.h"
@@ -17,8 +18,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 engine::GameObject* FirstChild(const engine::Ref<engine::GameObject>& object) {
   if (!object || object->transform().ChildCount() == 0) return nullptr;
