@@ -240,18 +240,10 @@ void BuildFocusAndFadeScene(engine::Scene& scene) {
   check->director = keeper.rig->CameraBrain;
 
   Ref<TimingCheck> checker(check);
-  focus.On_VirtualCameraFocus_Start.AddListener([checker] {
-    if (checker) checker->Fired("FocusStart");
-  });
-  focus.On_VirtualCameraFocus_End.AddListener([checker] {
-    if (checker) checker->Fired("FocusEnd");
-  });
-  fading->OnFadeEnd.AddListener([checker] {
-    if (checker) checker->FadeEnded();
-  });
-  delay->Events.AddListener([checker] {
-    if (checker) checker->Fired("DelayedEvent");
-  });
+  focus.On_VirtualCameraFocus_Start.AddListener(checker, &TimingCheck::Fired, std::string("FocusStart"));
+  focus.On_VirtualCameraFocus_End.AddListener(checker, &TimingCheck::Fired, std::string("FocusEnd"));
+  fading->OnFadeEnd.AddListener(checker, &TimingCheck::FadeEnded);
+  delay->Events.AddListener(checker, &TimingCheck::Fired, std::string("DelayedEvent"));
 }
 
 }  // namespace content

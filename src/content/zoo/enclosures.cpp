@@ -6,6 +6,7 @@
 #include "content/zoo/animal_model.h"
 #include "content/zoo/stations/station_context.h"
 #include "engine/anim/animator.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/ui/slider.h"
 #include "game/enclosures/animal_adoption.h"
@@ -118,10 +119,7 @@ void BuildDelivery(Scene& scene, GameObject& root, game::AnimalDataManager& anim
   CrateAnimator(crate);
   auto* arrival = crate.AddComponent<game::EventTriggersDelay>();
   arrival->EnableDelay = 1.5f;
-  Ref<game::AnimalDataManager> manager(&animals);
-  arrival->EnabledEvent.AddListener([manager] {
-    if (manager) manager->StartBoxTapGame();
-  });
+  arrival->EnabledEvent.AddListener(animals, &game::AnimalDataManager::StartBoxTapGame);
   crate.SetActive(false);
   animals.DeliveryBox = &crate;
   GameObject& reveal = scene.CreateGameObject("TimelineAnimalPosition", &root.transform());
@@ -207,15 +205,11 @@ void BuildPurchasePoint(Scene& scene, GameObject& root, game::AnimalEnlosureObje
     enclosureRef->UpdateEnclosureBuingprice();
     if (buy) {
       buy->onClick.RemoveAllListeners();
-      buy->onClick.AddListener([enclosureRef] {
-        if (enclosureRef) enclosureRef->BuyEnclosure();
-      });
+      buy->onClick.AddListener(enclosureRef, &game::AnimalEnlosureObjects::BuyEnclosure);
     }
     if (buyPanel) buyPanel->SetActive(true);
   });
-  trigger.ExitEvent.AddListener([buyPanel] {
-    if (buyPanel) buyPanel->SetActive(false);
-  });
+  trigger.ExitEvent.AddListener(engine::HideObject(buyPanel));
 }
 
 void BuildVisitors(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& enclosure, float gateSide) {

@@ -5,6 +5,7 @@
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "content/zoo/progress_bar.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_enclosure.h"
@@ -69,10 +70,7 @@ void BuildWorldTargets(Scene& scene, const std::vector<Place>& places, MapParts&
 GameObject& AutoHiding(GameObject& panel, float seconds) {
   auto* hide = panel.AddComponent<game::EventTriggersDelay>();
   hide->EnableDelay = seconds;
-  Ref<GameObject> self(&panel);
-  hide->EnabledEvent.AddListener([self] {
-    if (self) self->SetActive(false);
-  });
+  hide->EnabledEvent.AddListener(engine::HideObject(&panel));
   return panel;
 }
 
@@ -94,22 +92,15 @@ void BuildMapPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgress
         });
     engine::Button& chosen = MakeButton(scene, map, places[i].name, "TELEPORT HERE", {0.75f, 0.5f}, {0, y}, {300, 46});
     chosen.gameObject().SetActive(false);
-    chosen.onClick.AddListener([zoo] {
-      if (zoo && zoo->TeleportPanel) zoo->TeleportPanel->SetActive(true);
-    });
-    parts.buttons.emplace_back(&chosen);
+    parts.buttons.emplace_back(&chosen);  // opens the teleport panel (BuildTravelNotices)
   }
-  Ref<GameObject> mapRef(&map);
-  MakeButton(scene, map, "CloseMap", "CLOSE", {1, 1}, {-100, -40}, {160, 60}).onClick.AddListener([mapRef] {
-    if (mapRef) mapRef->SetActive(false);
-  });
+  MakeButton(scene, map, "CloseMap", "CLOSE", {1, 1}, {-100, -40}, {160, 60})
+      .onClick.AddListener(engine::HideObject(&map));
   map.SetActive(false);
   parts.map = &map;
 
   engine::Button& open = layers.Button(HudLayer::Hud, "MapButton", "MAP", {1, 1}, {-110, -60}, {180, 80});
-  open.onClick.AddListener([mapRef] {
-    if (mapRef) mapRef->SetActive(true);
-  });
+  open.onClick.AddListener(engine::ShowObject(&map));
   parts.openButton = &open.gameObject();
 }
 
@@ -118,14 +109,11 @@ void BuildTravelNotices(Scene& scene, HudLayers& layers, const Ref<game::GamePro
   MakeLabel(scene, teleport, "TeleportTitle", "TELEPORT TO", {0.5f, 1}, {0, -40}, {500, 50});
   parts.teleportTo = &MakeLabel(scene, teleport, "TeleportToText", "", {0.5f, 0.5f}, {0, 10}, {500, 60});
   engine::Button& go = MakeButton(scene, teleport, "TeleportButton", "TELEPORT", {0.3f, 0}, {0, 55}, {200, 70});
-  go.onClick.AddListener([zoo] {
-    if (zoo) zoo->TeleportPlayer();
-  });
+  go.onClick.AddListener(zoo, &game::GameProgressManager::TeleportPlayer);
   parts.teleportButton = &go.gameObject();
-  Ref<GameObject> teleportRef(&teleport);
-  MakeButton(scene, teleport, "CancelTeleport", "CANCEL", {0.7f, 0}, {0, 55}, {200, 70}).onClick.AddListener([teleportRef] {
-    if (teleportRef) teleportRef->SetActive(false);
-  });
+  MakeButton(scene, teleport, "CancelTeleport", "CANCEL", {0.7f, 0}, {0, 55}, {200, 70})
+      .onClick.AddListener(engine::HideObject(&teleport));
+  for (const auto& chosen : parts.buttons) chosen->onClick.AddListener(engine::ShowObject(&teleport));
   teleport.SetActive(false);
   parts.teleportPanel = &teleport;
 

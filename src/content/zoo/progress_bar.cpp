@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui_kit.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/slider.h"
@@ -70,10 +71,7 @@ void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler
   bar.progressBarUI = &ui;
   // Slides down from above the screen to show, back up to hide.
   bar.progressBarAnim = &Tween(ui, "ProgressBar", engine::TweenAnimationType::AnchorPos, {0, -90, 0}, 0.4f);
-  Ref<game::EnclosureProgressBarHandler> barRef(&bar);
-  arrow.onClick.AddListener([barRef] {
-    if (barRef) barRef->ShowDetails();
-  });
+  arrow.onClick.AddListener(bar, &game::EnclosureProgressBarHandler::ShowDetails);
 }
 
 void BuildPanel(Scene& scene, HudLayers& layers, const ZooSpec& zoo, game::EnclosureProgressBarHandler& bar) {
@@ -86,17 +84,12 @@ void BuildPanel(Scene& scene, HudLayers& layers, const ZooSpec& zoo, game::Enclo
   bar.checkboxesProgressPanel = CheckMarks(scene, panel, "PanelCheck", {170, 0});
   bar.setPathButton = &MakeButton(scene, panel, "SetPathButton", "SET PATH", {0.3f, 0}, {0, 55}, {220, 70});
   bar.teleportButton = &MakeButton(scene, panel, "TeleportButton", "TELEPORT (100)", {0.7f, 0}, {0, 55}, {260, 70});
-  Ref<game::EnclosureProgressBarHandler> barRef(&bar);
   for (std::size_t i = 0; i < zoo.enclosures.size(); ++i)
     MakeButton(scene, panel, "Show " + zoo.enclosures[i].title, zoo.enclosures[i].title, {0, 0.5f},
                {130 + 165.0f * static_cast<float>(i), -70}, {150, 50})
-        .onClick.AddListener([barRef, index = static_cast<int>(i)] {
-          if (barRef) barRef->InitializeProgressSelected(index);
-        });
-  Ref<GameObject> panelRef(&panel);
-  MakeButton(scene, panel, "CloseProgress", "CLOSE", {1, 1}, {-90, -40}, {150, 60}).onClick.AddListener([panelRef] {
-    if (panelRef) panelRef->SetActive(false);
-  });
+        .onClick.AddListener(bar, &game::EnclosureProgressBarHandler::InitializeProgressSelected, static_cast<int>(i));
+  MakeButton(scene, panel, "CloseProgress", "CLOSE", {1, 1}, {-90, -40}, {150, 60})
+      .onClick.AddListener(engine::HideObject(&panel));
   panel.SetActive(false);
   bar.progressPanel_UI = &panel;
 }
@@ -125,9 +118,9 @@ Ref<game::EnclosureProgressBarHandler> BuildProgressBar(Scene& scene, const ZooS
     record.name = zoo.enclosures[i].title;
     record.enclosureData = enclosures.enclosures[i];
     bar.allEnclosureProgressData.push_back(record);
-    enclosures.arrivals[i]->EnterEvent.AddListener([barRef, enclosure = enclosures.enclosures[i]] {
-      if (barRef && enclosure) barRef->InitializeProgressBar(enclosure.Get());
-    });
+    // The trigger is the enclosure's own, so the enclosure outlives it.
+    enclosures.arrivals[i]->EnterEvent.AddListener(barRef, &game::EnclosureProgressBarHandler::InitializeProgressBar,
+                                                   enclosures.enclosures[i].Get());
   }
   return barRef;
 }

@@ -5,6 +5,7 @@
 
 #include "content/ui_kit.h"
 #include "content/zoo/stations/station_context.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_adoption.h"
@@ -52,14 +53,9 @@ ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   GameObject& panel = layers.Panel(HudLayer::Hud, "ObjectivesPanel", {1, 1}, {-250, -430}, {460, 360});
   MakeLabel(scene, panel, "ObjectivesTitle", "OBJECTIVES", {0.5f, 1}, {0, -35}, {440, 50}, 30);
   shared.directions = &MakeButton(scene, panel, "DirectionsButton", "DIRECTIONS", {0.165f, 0}, {0, 45}, {140, 60});
-  Ref<GameObject> panelRef(&panel);
   MakeButton(scene, panel, "CloseObjectives", "CLOSE", {0.835f, 0}, {0, 45}, {140, 60})
-      .onClick.AddListener([panelRef] {
-        if (panelRef) panelRef->SetActive(false);
-      });
-  strip.AddComponent<engine::Button>()->onClick.AddListener([panelRef] {
-    if (panelRef) panelRef->SetActive(true);
-  });
+      .onClick.AddListener(engine::HideObject(&panel));
+  strip.AddComponent<engine::Button>()->onClick.AddListener(engine::ShowObject(&panel));
   panel.SetActive(false);
   shared.panel = &panel;
 
@@ -75,10 +71,7 @@ ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   entry->ignoreTimeScale = true;
   auto* hide = popup.AddComponent<game::EventTriggersDelay>();
   hide->EnableDelay = kPopupSeconds;
-  Ref<GameObject> popupRef(&popup);
-  hide->EnabledEvent.AddListener([popupRef] {
-    if (popupRef) popupRef->SetActive(false);
-  });
+  hide->EnabledEvent.AddListener(engine::HideObject(&popup));
   popup.SetActive(false);
   shared.popup = &popup;
   return shared;
@@ -136,9 +129,7 @@ void WireCheckpoints(const ChapterSpec& spec, game::AnimalEnlosureObjects& enclo
     }
   }
   for (std::size_t k = 0; k + 1 < cps.size(); ++k)
-    cps[k]->OnCheckpointComplete.AddListener([next = cps[k + 1]] {
-      if (next) next->LoadCheckpoint();
-    });
+    cps[k]->OnCheckpointComplete.AddListener(cps[k + 1], &game::CheckpointManager::LoadCheckpoint);
   cps.back()->OnCheckpointComplete.AddListener([zoo, reward = spec.reward, chapter] {
     if (!zoo) return;
     zoo->ActivateChapterCompletePanel(reward);

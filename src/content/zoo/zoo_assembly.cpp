@@ -32,11 +32,8 @@ void AssembleEconomy(game::GameProgressManager& gpm, const ZooSpec& zoo, const E
   gpm.MapTutPref = zoo.prefs.mapTutorial;
   gpm.FirstPlayDelay = zoo.economy.firstVisitDelay;
   firstPlay->Pref = std::string(game::keys::kFirstPlay);
-  engine::Ref<game::GameProgressManager> gpmRef(&gpm);
-  gpm.OnFirstPlay.AddListener([gpmRef, firstPlay, cash = zoo.economy.firstVisitCash] {
-    if (gpmRef) gpmRef->AddCash(cash);
-    if (firstPlay) firstPlay->SetPref(1);
-  });
+  gpm.OnFirstPlay.AddListener(gpm, &game::GameProgressManager::AddCash, zoo.economy.firstVisitCash);
+  gpm.OnFirstPlay.AddListener(firstPlay, &game::SetPRefOfObject::SetPref, 1);
   gpm.TicketBooths = economy.booths;
   gpm.TicketBoothWorkers = economy.workers;
   gpm.TicketBootStation = economy.boothStation;

@@ -28,7 +28,7 @@ ZooManagers BuildManagers(engine::Scene& scene) {
   ZooManagers managers;
   managers.game = object.AddComponent<game::GameManager>();
   managers.progress = object.AddComponent<game::GameProgressManager>();
-  object.AddComponent<game::OffersDataManager>();
+  managers.offers = object.AddComponent<game::OffersDataManager>();
   object.AddComponent<game::AnalyticCallHandler>();
   managers.facade = object.AddComponent<game::InstanceManager>();
   managers.missionUi = object.AddComponent<game::UIManager>();

@@ -1,6 +1,7 @@
 #include "content/zoo/zoo_hud.h"
 
 #include "content/ui_kit.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget_group.h"
@@ -30,15 +31,11 @@ void BuildBoothPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgre
   GameObject& panel = layers.Panel(HudLayer::Dialogs, "TicketBoothPanel", {0.5f, 0.5f}, {0, 0}, {520, 300});
   MakeLabel(scene, panel, "BoothTitle", "UPGRADE TICKET BOOTH", {0.5f, 1}, {0, -45}, {500, 60});
   hud.boothCost = &MakeLabel(scene, panel, "TicketBoothCost", "0", {0.5f, 0.5f}, {0, 10}, {300, 60});
-  MakeButton(scene, panel, "BuyBoothUpgrade", "BUY", {0.5f, 0}, {0, 60}, {220, 70}).onClick.AddListener([zoo] {
-    if (zoo) zoo->UpgradeTicketingBooth();
-  });
-  Ref<GameObject> panelRef(&panel);
-  MakeButton(scene, *hud.playerHud, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80})
-      .onClick.AddListener([panelRef, zoo] {
-        if (zoo) zoo->ShowCost();
-        if (panelRef) panelRef->SetActive(true);
-      });
+  MakeButton(scene, panel, "BuyBoothUpgrade", "BUY", {0.5f, 0}, {0, 60}, {220, 70})
+      .onClick.AddListener(zoo, &game::GameProgressManager::UpgradeTicketingBooth);
+  auto& open = MakeButton(scene, *hud.playerHud, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80});
+  open.onClick.AddListener(zoo, &game::GameProgressManager::ShowCost);
+  open.onClick.AddListener(engine::ShowObject(&panel));
   panel.SetActive(false);
   hud.boothPanel = &panel;
 }
@@ -62,29 +59,22 @@ void BuildRewardPanels(Scene& scene, HudLayers& layers, HudParts& hud) {
   GameObject& coin = MakePanel(scene, reward, "CashIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {1, 0.85f, 0.2f, 1});
   hud.rewardIcons = {&gem, &coin};
   hud.rewardAmount = &MakeLabel(scene, reward, "RewardedAmountText", "", {0.6f, 0.6f}, {0, 0}, {200, 60});
-  Ref<GameObject> rewardRef(&reward);
-  MakeButton(scene, reward, "RewardClose", "OK", {0.5f, 0}, {0, 50}, {160, 60}).onClick.AddListener([rewardRef] {
-    if (rewardRef) rewardRef->SetActive(false);
-  });
+  MakeButton(scene, reward, "RewardClose", "OK", {0.5f, 0}, {0, 50}, {160, 60})
+      .onClick.AddListener(engine::HideObject(&reward));
   reward.SetActive(false);
   hud.rewardPanel = &reward;
 }
 
 // Too little money: free cash or gems for a rewarded ad.
-void BuildLowFundsPanel(Scene& scene, HudLayers& layers, HudParts& hud) {
+void BuildLowFundsPanel(Scene& scene, HudLayers& layers, const Ref<game::OffersDataManager>& offers, HudParts& hud) {
   GameObject& panel = layers.Panel(HudLayer::Dialogs, "NotEnoughCashPanel", {0.5f, 0.5f}, {0, 0}, {520, 260});
   MakeLabel(scene, panel, "LowTitle", "NOT ENOUGH MONEY", {0.5f, 1}, {0, -45}, {500, 60});
   hud.cashAd = &MakeButton(scene, panel, "FreeCashButton", "FREE CASH", {0.3f, 0}, {0, 60}, {200, 70});
   hud.gemsAd = &MakeButton(scene, panel, "FreeGemsButton", "FREE GEMS", {0.7f, 0}, {0, 60}, {200, 70});
-  Ref<GameObject> panelRef(&panel);
-  hud.cashAd->onClick.AddListener([panelRef] {
-    if (auto* offers = game::OffersDataManager::Instance()) offers->FreeCash(500);
-    if (panelRef) panelRef->SetActive(false);
-  });
-  hud.gemsAd->onClick.AddListener([panelRef] {
-    if (auto* offers = game::OffersDataManager::Instance()) offers->FreeGems(5);
-    if (panelRef) panelRef->SetActive(false);
-  });
+  hud.cashAd->onClick.AddListener(offers, &game::OffersDataManager::FreeCash, 500);
+  hud.cashAd->onClick.AddListener(engine::HideObject(&panel));
+  hud.gemsAd->onClick.AddListener(offers, &game::OffersDataManager::FreeGems, 5);
+  hud.gemsAd->onClick.AddListener(engine::HideObject(&panel));
   panel.SetActive(false);
   hud.lowFunds = &panel;
 }
@@ -98,7 +88,7 @@ HudParts BuildZooHud(Scene& scene, const ZooManagers& managers) {
   BuildPlayerHud(scene, layers, hud);
   BuildBoothPanel(scene, layers, managers.progress, hud);
   BuildRewardPanels(scene, layers, hud);
-  BuildLowFundsPanel(scene, layers, hud);
+  BuildLowFundsPanel(scene, layers, managers.offers, hud);
   GameObject& loading = layers.Panel(HudLayer::Dialogs, "Loading", {0.5f, 0.5f}, {0, 0}, {2400, 2400}, {0, 0, 0, 1});
   MakeLabel(scene, loading, "LoadingText", "LOADING...", {0.5f, 0.5f}, {0, 0}, {400, 80}, 40);
   loading.SetActive(false);

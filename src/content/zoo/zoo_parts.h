@@ -26,6 +26,7 @@ class GameProgressManager;
 class GameProgressResetter;
 class InstanceManager;
 class LockedZonesHandler;
+class OffersDataManager;
 class OnScreenObjectivesAndQuest;
 class SetPRefOfObject;
 class TriggerEvents;
@@ -43,6 +44,7 @@ using ObjectRef = engine::Ref<engine::GameObject>;
 struct ZooManagers {
   engine::Ref<game::GameManager> game;
   engine::Ref<game::GameProgressManager> progress;
+  engine::Ref<game::OffersDataManager> offers;
   engine::Ref<game::InstanceManager> facade;
   engine::Ref<game::UIManager> missionUi;
   engine::Ref<game::EnvironmentSceneLoadManager> loader;

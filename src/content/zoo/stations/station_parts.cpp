@@ -2,6 +2,7 @@
 
 #include "content/shapes.h"
 #include "content/trigger_volume.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/enclosures/animal_enclosure.h"
@@ -75,15 +76,11 @@ GameObject& BuildStationLock(StationContext& context, const std::string& name,
     });
     if (unlockButton) {
       unlockButton->onClick.RemoveAllListeners();
-      unlockButton->onClick.AddListener([zoo, price] {
-        if (zoo) zoo->UnlockItem(price);
-      });
+      unlockButton->onClick.AddListener(zoo, &game::GameProgressManager::UnlockItem, price);
     }
     if (panel) panel->SetActive(true);
   });
-  trigger.ExitEvent.AddListener([panel] {
-    if (panel) panel->SetActive(false);
-  });
+  trigger.ExitEvent.AddListener(engine::HideObject(panel));
   return lock;
 }
 
