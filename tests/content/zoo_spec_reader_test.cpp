@@ -121,6 +121,14 @@ const BadFile kBadFiles[] = {
        z["places"] = json::array({z["places"][0], z["places"][1], z["places"][2]});
      },
      "places: has 3 entries for 4 chapters"},
+    {"a line break in a name",
+     [](json& z) {
+       z["enclosures"][0]["animals"][0]["name"] = "Simba\n";
+       z["enclosures"][0]["animals"][1]["name"] = "Simba\n";
+     },
+     "enclosures[0].animals[1].name: duplicate name 'Simba\\x0a'"},
+    {"a line break in a field name", [](json& z) { z["enclosures"][0]["a\nb"] = 1; },
+     "enclosures[0].a\\x0ab: unknown field"},
     {"a list, not an object", [](json& z) { z = json::array(); }, "top level: expected an object, got array"},
 };
 

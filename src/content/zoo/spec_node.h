@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -25,6 +26,22 @@ using Limits = ZooFileLimits;
 struct Refusal {
   std::string message;  // "field: what is wrong"
 };
+
+// A text of the file as a message shows it: on one line and short.
+inline std::string Shown(std::string_view text) {
+  constexpr std::size_t kMost = 60;
+  std::string shown;
+  for (unsigned char c : text.substr(0, kMost)) {
+    if (c >= 0x20 && c != 0x7f) {
+      shown += static_cast<char>(c);
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+    shown += escaped;
+  }
+  return text.size() > kMost ? shown + "..." : shown;
+}
 
 inline std::string TypeName(const json& value) {
   if (value.is_number_integer() || value.is_number_unsigned()) return "a whole number";
@@ -132,12 +149,12 @@ class Node {
       if (name == text) return value;
       known += (known.empty() ? "" : ", ") + std::string(name);
     }
-    Refuse("'" + text + "' is not one of " + known);
+    Refuse("'" + Shown(text) + "' is not one of " + known);
   }
 
  private:
   Node Child(std::string_view key, const json& value = Missing()) const {
-    return Node(value, path_.empty() ? std::string(key) : path_ + "." + std::string(key));
+    return Node(value, path_.empty() ? Shown(key) : path_ + "." + Shown(key));
   }
   std::vector<Node> Numbers(std::size_t least, std::size_t most) const {
     if (!value_.is_array() || value_.size() < least || value_.size() > most)
@@ -154,7 +171,7 @@ class Node {
 class UniqueNames {
  public:
   void Add(const Node& at, const std::string& name) {
-    if (!names_.insert(name).second) at.Refuse("duplicate name '" + name + "'");
+    if (!names_.insert(name).second) at.Refuse("duplicate name '" + Shown(name) + "'");
   }
 
  private:

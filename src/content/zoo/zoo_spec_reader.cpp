@@ -59,7 +59,7 @@ StationSpec ReadStation(const Node& node) {
   StationSpec station;
   std::string name = node["kind"].Text();
   std::optional<StationKind> kind = StationKindNamed(name);
-  if (!kind) node["kind"].Refuse("unknown station kind '" + name + "'");
+  if (!kind) node["kind"].Refuse("unknown station kind '" + spec::Shown(name) + "'");
   station.kind = *kind;
   station.at = node["at"].Vector();
   if (node.Has("price")) station.price = node["price"].Price();
