@@ -236,7 +236,7 @@ void BuildEnclosure(Scene& scene, const EnclosureSpec& spec, const HudParts& hud
   BuildPurchasePoint(scene, root, enclosure, shared, gateSide);
   for (const StationSpec& station : spec.stations) {
     StationContext context{scene,   root,   enclosure, spec, station, {gateSide * station.at.x, station.at.y, station.at.z},
-                           shared,  manager, StoryHooks(&enclosure)};
+                           shared,  manager, StoryHooks(&enclosure), *hud.layers};
     BuildStation(context);
   }
   BuildVisitors(scene, root, enclosure, gateSide);

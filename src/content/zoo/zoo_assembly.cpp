@@ -13,6 +13,7 @@
 #include "game/zoo/chapter.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/game_progress_resetter.h"
+#include "game/care/random_task_assigner.h"
 
 namespace content::zoo {
 
@@ -101,6 +102,7 @@ void AssembleZoo(const ZooParts& parts) {
   AssembleHud(gpm, parts.hud);
   AssembleEnclosures(gpm, parts.zoo, parts.enclosures);
   AssembleStoryAndMap(gpm, parts.story, parts.map);
+  gpm.RTA = parts.care.quests;
   FillGameManager(*managers.game, parts.keeper);
   managers.loader->sceneName = {parts.zoo.scenes.environment};
   managers.loader->Loading = parts.hud.loading;

@@ -3,6 +3,7 @@
 // the zoo's spec and what the earlier phases returned.
 #pragma once
 
+#include "content/zoo/care.h"
 #include "content/zoo/zoo_parts.h"
 #include "content/zoo/zoo_spec.h"
 
@@ -17,6 +18,7 @@ struct ZooParts {
   EnclosureParts enclosures;
   StoryParts story;
   MapParts map;
+  CareParts care;
 };
 
 void AssembleZoo(const ZooParts& parts);

@@ -1,6 +1,7 @@
 #include "content/zoo/zoo_builder.h"
 
 #include "content/keeper.h"
+#include "content/zoo/care.h"
 #include "content/ui_kit.h"
 #include "content/zoo/enclosures.h"
 #include "content/zoo/map.h"
@@ -50,6 +51,7 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.enclosures = BuildEnclosures(scene, zoo, parts.hud, parts.managers.progress);
   parts.story = BuildStory(scene, zoo, *parts.hud.layers, parts.enclosures, parts.managers.progress);
   parts.map = BuildMap(scene, zoo, *parts.hud.layers, parts.enclosures, parts.story, parts.managers.progress);
+  parts.care = BuildCare(scene, zoo, *parts.hud.layers, parts.enclosures, parts.managers.progress);
   AssembleZoo(parts);
 }
 

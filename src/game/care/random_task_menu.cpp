@@ -1,5 +1,6 @@
 // The quest menu: claim and skip buttons per quest, the chest and its bar.
 #include "engine/core/element_at.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -92,7 +93,11 @@ void RandomTaskAssigner::ClaimObjectiveCompleteReward(int index) {
   task->SetRewardClaimedState(true);
   SetButtonsStatus();
   ActivateIndicators(false);
-  if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->AddCash(kQuestReward);
+  if (GameProgressManager* zoo = GameProgressManager::Instance()) {
+    zoo->AddCash(kQuestReward);
+    engine::Log::Info("quest reward claimed: " + std::to_string(kQuestReward) + " Duzivari, balance " +
+                      std::to_string(zoo->CachedDuzivari()));
+  }
   SendAnalytics("Quest reward claimed");
 }
 

@@ -1,11 +1,12 @@
 // What a station builder gets: the enclosure it stands in, its root, where the
 // layout puts it, the widgets every enclosure shares, the zoo manager, the
-// wallet and the story hooks. Builders are listed by kind in
+// wallet, the story hooks and the HUD's layers. Builders are listed by kind in
 // station_table.cpp; a new kind of station is one builder there.
 #pragma once
 
 #include <optional>
 
+#include "content/hud_layers.h"
 #include "content/zoo/zoo_spec.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -70,6 +71,7 @@ struct StationContext {
   const SharedWidgets& shared;
   engine::Ref<game::GameProgressManager> zoo;
   StoryHooks story;
+  HudLayers& layers;  // where a station puts its own controls
 };
 
 // Builds `context.station` with the builder its kind is listed with.
