@@ -16,7 +16,7 @@
 #include "game/care/enclosure_cleaning.h"
 #include "game/care/enclosure_garbage.h"
 #include "game/care/random_task_assigner.h"
-#include "game/core/game_manager.h"
+#include "game/session/game_manager.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/event_triggers.h"
