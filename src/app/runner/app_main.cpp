@@ -20,8 +20,10 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/core/log.h"
 #include "engine/nav/nav_mesh_system.h"
 #include "engine/input/input_system.h"
+#include "engine/services/app_links.h"
 #include "engine/prefs/frame_commit.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs_command.h"
@@ -168,11 +170,14 @@ int Run::Execute() {
   if (!OpenStore() || !OpenView()) return kRunError;
   StartAudio();
   if (options_.headless) InstallStopSignals();
+  // Headless, the log is the run's output: the game may not switch it off.
+  engine::Log::PinEnabled(options_.headless);
   FrameLoop loop(
       world_, {static_cast<float>(options_.size.width), static_cast<float>(options_.size.height)});
   loop.SetView(view_.get());
   loop.SetScript(script_.get());
   loop.SetPaced(view_ && !options_.benchFrames);
+  if (!options_.launchLink.empty()) world_.System<engine::AppLinks>().SetLaunchUrl(options_.launchLink);
   // The scene loads at the end of this first frame; script time starts after it.
   world_.Scenes().LoadScene(sceneName_);
   world_.Tick(kFrameStep);

@@ -36,6 +36,12 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
          o.scene = v;
          return std::string();
        }},
+      {"--launch-link",
+       [](AppOptions& o, const std::string& v) {
+         if (v.empty()) return std::string("--launch-link wants an address, like zookeeper://dinopark");
+         o.launchLink = v;
+         return std::string();
+       }},
       {"--script",
        [](AppOptions& o, const std::string& v) {
          o.scriptPath = v;
@@ -187,6 +193,7 @@ std::string UsageText(const std::string& program) {
          "  --frames N          run N frames of 1/60 s, then exit\n"
          "  --seconds S         run S seconds of game time, then exit\n"
          "  --script FILE       play timed input lines from FILE (see README)\n"
+         "  --launch-link URL   open the game through this link (as a phone would)\n"
          "  --seed N            seed the game's random numbers\n"
          "  --size WxH          window size in pixels (default 1280x720); headless, the\n"
          "                      screen size the UI is laid out and tapped on\n"

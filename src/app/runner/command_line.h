@@ -28,6 +28,7 @@ struct AppOptions {
   std::optional<int> frames;
   std::optional<double> seconds;
   std::string scriptPath;
+  std::string launchLink;  // the address the game is opened through
   std::optional<std::uint32_t> seed;
   WindowSize size;
   std::string screenshotPath;

@@ -73,6 +73,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"tap", {ScriptAction::Tap, 0, false, "tap OBJECT"}},
       {"click", {ScriptAction::Tap, 0, false, "click OBJECT"}},
       {"drag", {ScriptAction::Drag, 2, true, "drag OBJECT DX DY for SECONDS"}},
+      {"deep-link", {ScriptAction::DeepLink, 0, false, "deep-link URL"}},
   };
   return verbs;
 }
@@ -113,7 +114,7 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
   auto verb = Verbs().find(words[2]);
   if (verb == Verbs().end())
     return "unknown action '" + words[2] +
-           "' (press-button, click, tap, drag, hold-axis, axis, button, hold-button, key, hold-key)";
+           "' (press-button, click, tap, drag, hold-axis, axis, button, hold-button, key, hold-key, deep-link)";
   command.action = verb->second.action;
   return ReadArguments(verb->second, {words.begin() + 3, words.end()}, command);
 }

@@ -9,6 +9,7 @@
 //   at 5 tap Crate                      press and release the pointer on that object
 //   at 6 drag Crate 120 -40 for 0.5     press on it, move 120 px right and 40 down
 //                                       over 0.5 s, then release
+//   at 7 deep-link zookeeper://dinopark the platform hands the game a link
 // Times are seconds of game time from the first frame of the scene. Blank
 // lines and lines starting with '#' are skipped; a name with spaces is quoted.
 #pragma once
@@ -30,14 +31,15 @@ enum class ScriptAction {
   Key,
   HoldKey,
   Tap,
-  Drag
+  Drag,
+  DeepLink
 };
 
 struct ScriptCommand {
   int line = 0;
   double time = 0;
   ScriptAction action = ScriptAction::Button;
-  std::string name;     // object, axis or button name
+  std::string name;     // object, axis or button name; a deep link's address
   float value = 0;      // axis value; a drag's x movement in pixels
   float value2 = 0;     // a drag's y movement (down is negative)
   double duration = 0;  // seconds held; 0 for one-frame presses

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/services/app_links.h"
 #include "engine/ui/button.h"
 
 namespace app {
@@ -39,6 +40,7 @@ std::string Describe(const ScriptCommand& command) {
     case ScriptAction::PressUiButton: return "press " + command.name;
     case ScriptAction::Tap: return "tap " + command.name;
     case ScriptAction::Drag: return "drag " + command.name;
+    case ScriptAction::DeepLink: return "deep link";
   }
   return command.name;
 }
@@ -91,6 +93,10 @@ void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, dou
   switch (command.action) {
     case ScriptAction::PressUiButton:
       PressUiButton(world, command);
+      releases = false;
+      break;
+    case ScriptAction::DeepLink:
+      world.System<engine::AppLinks>().SendDeepLink(command.name);
       releases = false;
       break;
     case ScriptAction::HoldAxis:
@@ -152,6 +158,7 @@ void ScriptPlayer::End(engine::World& world, const Release& release) {
       break;
     case ScriptAction::PressUiButton:
     case ScriptAction::SetAxis:
+    case ScriptAction::DeepLink:
       break;
   }
 }

@@ -1,5 +1,6 @@
 #include "content/zoo/zoo_builder.h"
 
+#include "content/frontend/scene_services.h"
 #include "content/keeper.h"
 #include "content/zoo/care.h"
 #include "content/ui_kit.h"
@@ -46,6 +47,8 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.managers = BuildManagers(scene);
   parts.economy = BuildTicketBooth(scene, zoo.economy);
   parts.hud = BuildZooHud(scene, parts.managers);
+  if (engine::GameObject* timer = frontend::AddSceneServices(scene, frontend::SceneKind::Zoo, &parts.hud.layers->Canvas()))
+    parts.hud.layers->Put(*timer, HudLayer::Panels);
   parts.keeper = BuildKeeper(scene, zoo.keeperSpawn);
   parts.hud.timelineCanvas = &MakeCanvas(scene, "TimelineCanvas");
   parts.enclosures = BuildEnclosures(scene, zoo, parts.hud, parts.managers.progress);

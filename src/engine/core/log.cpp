@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 bool output_enabled = true;
+bool output_pinned = false;
 LogLevel minimum_level = LogLevel::Info;
 std::vector<LogCapture*> captures;
 
@@ -55,7 +56,11 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::FlushRepeats() { repeats.Flush(); }
 
-void Log::SetEnabled(bool enabled) { output_enabled = enabled; }
+void Log::SetEnabled(bool enabled) { output_enabled = enabled || output_pinned; }
+void Log::PinEnabled(bool pinned) {
+  output_pinned = pinned;
+  if (pinned) output_enabled = true;
+}
 bool Log::IsEnabled() { return output_enabled; }
 void Log::SetMinimumLevel(LogLevel level) { minimum_level = level; }
 

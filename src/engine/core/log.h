@@ -26,6 +26,9 @@ class Log {
 
   // Switches the output (stderr) off or on; captures keep recording.
   static void SetEnabled(bool enabled);
+  // A pinned output ignores SetEnabled(false): the headless runner's log is
+  // its output, so the game switching logs off must not silence it.
+  static void PinEnabled(bool pinned);
   static bool IsEnabled();
   static void SetMinimumLevel(LogLevel level);
   // Prints the count of a line still repeating (at the end of a run).

@@ -70,6 +70,12 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     Log::Error("scene '" + std::string(name) + "' cannot be loaded: it is not registered");
     return nullptr;
   }
+  // A second press of the same button must not load the scene twice.
+  for (const auto& loading : pending_)
+    if (loading->name_ == entry->name && loading->mode_ == mode) {
+      Log::Info("scene '" + entry->name + "' is already loading");
+      return loading;
+    }
   auto op = std::make_shared<AsyncOperation>();
   op->name_ = entry->name;
   op->mode_ = mode;

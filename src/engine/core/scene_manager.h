@@ -51,7 +51,8 @@ class SceneManager {
   // nothing and returns false.
   bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-  // Null for an unknown name (logged, nothing unloaded).
+  // Null for an unknown name (logged, nothing unloaded). A request for a scene
+  // that is already loading the same way returns the running operation.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                  LoadSceneMode mode = LoadSceneMode::Single);
   bool UnloadScene(std::string_view name);
