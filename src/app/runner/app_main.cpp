@@ -20,13 +20,12 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/core/log.h"
-#include "engine/nav/nav_mesh_system.h"
 #include "engine/input/input_system.h"
-#include "engine/services/app_links.h"
+#include "engine/nav/nav_mesh_system.h"
 #include "engine/prefs/frame_commit.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/prefs/prefs_command.h"
+#include "engine/services/app_links.h"
 
 namespace app {
 
