@@ -1,8 +1,10 @@
 #include "content/ui_kit.h"
 
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/scripting/event_triggers.h"
 
 namespace content {
 
@@ -49,6 +51,27 @@ engine::Button& MakeButton(engine::Scene& scene, GameObject& parent, const std::
   GameObject& go = MakePanel(scene, parent, name, anchor, position, size, {0.95f, 0.62f, 0.15f, 1});
   MakeLabel(scene, go, name + "Label", caption, {0.5f, 0.5f}, {0, 0}, size, 22);
   return *go.AddComponent<engine::Button>();
+}
+
+engine::TweenAnimation& AddTween(GameObject& go, const char* id, engine::TweenAnimationType type, engine::Vector3 end,
+                                 float duration) {
+  auto* tween = go.AddComponent<engine::TweenAnimation>();
+  tween->id = id;
+  tween->animationType = type;
+  tween->endValueV3 = end;
+  tween->duration = duration;
+  tween->autoPlay = false;
+  tween->ignoreTimeScale = true;
+  return *tween;
+}
+
+void MakePopInNotice(GameObject& panel, const char* id, float seconds) {
+  auto& pop = AddTween(panel, id, engine::TweenAnimationType::Scale, {0.6f, 0.6f, 1}, 0.3f);
+  pop.isFrom = true;
+  pop.autoPlay = true;
+  auto* hide = panel.AddComponent<game::EventTriggersDelay>();
+  hide->EnableDelay = seconds;
+  hide->EnabledEvent.AddListener(engine::HideObject(&panel));
 }
 
 }  // namespace content

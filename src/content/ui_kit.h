@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/math/vector.h"
+#include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,5 +25,11 @@ engine::Text& MakeLabel(engine::Scene& scene, engine::GameObject& parent, const 
 engine::Button& MakeButton(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                            const std::string& caption, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size);
+
+// A real-time tween on `go` that waits to be played by its id.
+engine::TweenAnimation& AddTween(engine::GameObject& go, const char* id, engine::TweenAnimationType type,
+                                 engine::Vector3 end, float duration);
+// A notice that pops in from 60 % each time it shows and hides itself after `seconds`.
+void MakePopInNotice(engine::GameObject& panel, const char* id, float seconds);
 
 }  // namespace content

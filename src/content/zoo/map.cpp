@@ -7,11 +7,9 @@
 #include "content/zoo/progress_bar.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
-#include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
 #include "game/player/path_target.h"
-#include "game/scripting/event_triggers.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace content::zoo {
@@ -67,13 +65,6 @@ void BuildWorldTargets(Scene& scene, const std::vector<Place>& places, MapParts&
   }
 }
 
-GameObject& AutoHiding(GameObject& panel, float seconds) {
-  auto* hide = panel.AddComponent<game::EventTriggersDelay>();
-  hide->EnableDelay = seconds;
-  hide->EnabledEvent.AddListener(engine::HideObject(&panel));
-  return panel;
-}
-
 // A row per place: its name selects it (marker and path), and the row's second
 // button, named after the place, offers the teleport.
 void BuildMapPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgressManager>& zoo,
@@ -119,14 +110,8 @@ void BuildTravelNotices(Scene& scene, HudLayers& layers, const Ref<game::GamePro
 
   GameObject& pathSet = layers.Panel(HudLayer::Panels, "PathSetPanel", {0.5f, 0.9f}, {0, 0}, {600, 80});
   parts.pathSetTo = &MakeLabel(scene, pathSet, "PathSetToText", "", {0.5f, 0.5f}, {0, 0}, {580, 70});
-  auto* pop = pathSet.AddComponent<engine::TweenAnimation>();
-  pop->id = "PathSetPanelAnim";
-  pop->animationType = engine::TweenAnimationType::Scale;
-  pop->endValueV3 = {0.6f, 0.6f, 1};
-  pop->isFrom = true;
-  pop->duration = 0.3f;
-  pop->ignoreTimeScale = true;
-  AutoHiding(pathSet, 2.5f).SetActive(false);
+  MakePopInNotice(pathSet, "PathSetPanelAnim", 2.5f);
+  pathSet.SetActive(false);
   parts.pathSetPanel = &pathSet;
 }
 

@@ -40,18 +40,6 @@ engine::Slider& MakeSlider(Scene& scene, GameObject& parent, const std::string& 
   return *MakePanel(scene, parent, name, anchor, at, size, {0.3f, 0.3f, 0.3f, 1}).AddComponent<engine::Slider>();
 }
 
-engine::TweenAnimation& Tween(GameObject& go, const char* id, engine::TweenAnimationType type, engine::Vector3 end,
-                              float duration) {
-  auto* tween = go.AddComponent<engine::TweenAnimation>();
-  tween->id = id;
-  tween->animationType = type;
-  tween->endValueV3 = end;
-  tween->duration = duration;
-  tween->autoPlay = false;
-  tween->ignoreTimeScale = true;
-  return *tween;
-}
-
 // The bar waits above the screen until an enclosure shows it; its milestones
 // drop down under it and its arrow turns with them.
 void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler& bar) {
@@ -63,14 +51,14 @@ void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler
   bar.progressPercentageText = &MakeLabel(scene, ui, "ProgressPercentage", "progress 0%", {1, 0.5f}, {-90, 30}, {160, 30}, 20);
   GameObject& details = MakePanel(scene, ui, "Details", {0.5f, 0}, {0, -40}, {620, 80});
   bar.checkboxes = CheckMarks(scene, details, "BarCheck", {110, 0});
-  auto& drop = Tween(details, "Details", engine::TweenAnimationType::Scale, {1, 0, 1}, 0.25f);
+  auto& drop = AddTween(details, "Details", engine::TweenAnimationType::Scale, {1, 0, 1}, 0.25f);
   drop.isFrom = true;
   bar.dropdownDetailsAnim = &drop;
   engine::Button& arrow = MakeButton(scene, ui, "DetailsButton", "v", {1, 0}, {-30, 25}, {44, 44});
-  bar.buttonAnim = &Tween(arrow.gameObject(), "DetailsButton", engine::TweenAnimationType::Rotate, {0, 0, 180}, 0.25f);
+  bar.buttonAnim = &AddTween(arrow.gameObject(), "DetailsButton", engine::TweenAnimationType::Rotate, {0, 0, 180}, 0.25f);
   bar.progressBarUI = &ui;
   // Slides down from above the screen to show, back up to hide.
-  bar.progressBarAnim = &Tween(ui, "ProgressBar", engine::TweenAnimationType::AnchorPos, {0, -90, 0}, 0.4f);
+  bar.progressBarAnim = &AddTween(ui, "ProgressBar", engine::TweenAnimationType::AnchorPos, {0, -90, 0}, 0.4f);
   arrow.onClick.AddListener(bar, &game::EnclosureProgressBarHandler::ShowDetails);
 }
 

@@ -7,10 +7,8 @@
 #include "content/zoo/stations/station_context.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
-#include "engine/tween/tween_animation.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
-#include "game/scripting/event_triggers.h"
 #include "game/zoo/chapter.h"
 #include "game/zoo/checkpoint_manager.h"
 #include "game/zoo/game_progress_manager.h"
@@ -62,16 +60,7 @@ ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   GameObject& popup = layers.Panel(HudLayer::Panels, "ObjectiveCompletePopup", {0.5f, 0.8f}, {0, 0}, {520, 90},
                                    {0.2f, 0.6f, 0.25f, 0.95f});
   MakeLabel(scene, popup, "PopupText", "OBJECTIVE COMPLETE", {0.5f, 0.5f}, {0, 0}, {500, 80}, 32);
-  auto* entry = popup.AddComponent<engine::TweenAnimation>();
-  entry->id = "PanelIn";
-  entry->animationType = engine::TweenAnimationType::Scale;
-  entry->endValueV3 = {0.6f, 0.6f, 1};
-  entry->isFrom = true;
-  entry->duration = 0.3f;
-  entry->ignoreTimeScale = true;
-  auto* hide = popup.AddComponent<game::EventTriggersDelay>();
-  hide->EnableDelay = kPopupSeconds;
-  hide->EnabledEvent.AddListener(engine::HideObject(&popup));
+  MakePopInNotice(popup, "PanelIn", kPopupSeconds);
   popup.SetActive(false);
   shared.popup = &popup;
   return shared;
