@@ -365,8 +365,7 @@ void SceneRenderer::DrawShadows(const std::vector<Item>& casters, const View& vi
 
 void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   std::vector<Item> opaque, clear;
-  for (engine::MeshRenderer* r : world.FindObjectsOfType<engine::MeshRenderer>()) {
-    if (!r->IsActiveAndEnabled()) continue;
+  for (engine::MeshRenderer* r : engine::MeshRenderer::AllEnabled(world)) {
     Color c = ShownColor(*r);
     if (c.a <= 0.001f) continue;
     float d = engine::Distance(view.eye, r->transform().Position());
@@ -423,8 +422,7 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
 
 void SceneRenderer::DrawLines(engine::World& world, const View& view) {
   std::vector<ColoredVertex> vertices;
-  for (engine::LineRenderer* line : world.FindObjectsOfType<engine::LineRenderer>())
-    if (line->IsActiveAndEnabled()) AppendStrip(vertices, *line, view.eye);
+  for (engine::LineRenderer* line : engine::LineRenderer::AllEnabled(world)) AppendStrip(vertices, *line, view.eye);
   if (vertices.empty()) return;
   unlit_.Use();
   SetViewProjection(unlit_, view.projection * view.view);
@@ -443,8 +441,8 @@ void SceneRenderer::DrawLines(engine::World& world, const View& view) {
 void SceneRenderer::DrawParticles(engine::World& world, const View& view,
                                   engine::Vector2 pixelSize) {
   std::vector<ColoredVertex> vertices;
-  for (engine::ParticleSystem* system : world.FindObjectsOfType<engine::ParticleSystem>()) {
-    if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) continue;
+  for (engine::ParticleSystem* system : engine::ParticleSystem::AllEnabled(world)) {
+    if (system->ParticleCount() == 0) continue;
     std::vector<Vector3> positions = system->WorldParticles();
     const auto& particles = system->Particles();
     for (std::size_t i = 0; i < positions.size() && i < particles.size(); ++i)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -39,5 +41,21 @@ Bounds LineRenderer::WorldBounds() const {
   b.extents += Vector3{half, half, half};
   return b;
 }
+
+namespace {
+
+struct LineRendererList : WorldSystem {
+  EnabledList<LineRenderer> list;
+};
+
+}  // namespace
+
+const std::vector<LineRenderer*>& LineRenderer::AllEnabled(World& world) {
+  return world.System<LineRendererList>().list.Items();
+}
+
+void LineRenderer::OnEnable() { gameObject().world().System<LineRendererList>().list.Add(*this, enabledSlot_); }
+
+void LineRenderer::OnDisable() { gameObject().world().System<LineRendererList>().list.Remove(enabledSlot_); }
 
 }  // namespace engine

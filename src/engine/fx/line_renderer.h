@@ -1,7 +1,8 @@
 // LineRenderer: a strip through a list of points (the path guide on the ground),
 // with a width and colour at each end. Points are world positions, or local to
 // the object when useWorldSpace is off; TransformZ alignment lays the strip in
-// the object's XY plane instead of turning it toward the camera.
+// the object's XY plane instead of turning it toward the camera. Enabled lines
+// on active objects list themselves for the window to draw.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/fx/renderer.h"
 
 namespace engine {
+
+class World;
 
 enum class LineAlignment { View, TransformZ };
 enum class LineTextureMode { Stretch, Tile, DistributePerSegment, RepeatPerSegment };
@@ -38,8 +41,14 @@ class LineRenderer : public Renderer {
 
   Bounds WorldBounds() const override;
 
+  // Enabled on active objects, in no particular order.
+  static const std::vector<LineRenderer*>& AllEnabled(World& world);
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::vector<Vector3> positions_;
+  int enabledSlot_ = -1;
 };
 
 }  // namespace engine

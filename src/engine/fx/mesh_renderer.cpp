@@ -1,6 +1,8 @@
 #include "engine/fx/mesh_renderer.h"
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -24,5 +26,21 @@ Bounds MeshRenderer::LocalBounds() const {
 Bounds MeshRenderer::WorldBounds() const {
   return Bounds::Transformed(LocalBounds(), transform().LocalToWorldMatrix());
 }
+
+namespace {
+
+struct MeshRendererList : WorldSystem {
+  EnabledList<MeshRenderer> list;
+};
+
+}  // namespace
+
+const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled(World& world) {
+  return world.System<MeshRendererList>().list.Items();
+}
+
+void MeshRenderer::OnEnable() { gameObject().world().System<MeshRendererList>().list.Add(*this, enabledSlot_); }
+
+void MeshRenderer::OnDisable() { gameObject().world().System<MeshRendererList>().list.Remove(enabledSlot_); }
 
 }  // namespace engine

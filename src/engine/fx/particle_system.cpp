@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/world.h"
 #include "engine/fx/particle_simulation.h"
 #include "engine/math/scalar.h"
@@ -152,11 +153,25 @@ void ParticleSystem::Simulate(float dt) {
   time_ = next;
 }
 
+namespace {
+
+struct ParticleSystemList : WorldSystem {
+  EnabledList<ParticleSystem> list;
+};
+
+}  // namespace
+
+const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled(World& world) {
+  return world.System<ParticleSystemList>().list.Items();
+}
+
 void ParticleSystem::OnEnable() {
+  gameObject().world().System<ParticleSystemList>().list.Add(*this, enabledSlot_);
   if (main.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
+  gameObject().world().System<ParticleSystemList>().list.Remove(enabledSlot_);
   playing_ = emitting_ = paused_ = false;
   particles_.clear();
   registered_ = false;

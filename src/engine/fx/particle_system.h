@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class World;
+
 struct Particle {
   Vector3 position{0, 0, 0};  // in the system's simulation space
   Vector3 velocity{0, 0, 0};
@@ -88,6 +90,8 @@ class ParticleSystem : public Component {
   void Simulate(float dt);
   bool NeedsSimulation() const { return IsPlaying() || (!particles_.empty() && !paused_); }
 
+  // Enabled on active objects, in no particular order: what the window draws.
+  static const std::vector<ParticleSystem*>& AllEnabled(World& world);
   void OnEnable() override;
   void OnDisable() override;
 
@@ -102,6 +106,7 @@ class ParticleSystem : public Component {
   bool emitting_ = false;
   bool paused_ = false;
   bool registered_ = false;
+  int enabledSlot_ = -1;
   unsigned ticket_ = 0;
   float time_ = 0;
   float pending_ = 0;  // fractional particles owed by the rates
