@@ -29,6 +29,9 @@ function(zk_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${ZK_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The few calls up the game's layers (scripts/check_includes.sh lists them)
+  # make a cycle of static libraries; the linker walks it often enough.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 3)
   set_property(GLOBAL APPEND PROPERTY ZK_MODULES ${name})
 endfunction()
 

@@ -105,6 +105,10 @@ class Node {
       Refuse("is out of range");
     return value_.get<int>();
   }
+  bool Flag() const {
+    if (!value_.is_boolean()) Refuse("expected true or false, got " + TypeName(value_));
+    return value_.get<bool>();
+  }
   int Price() const {
     int price = Int();
     if (price < 0) Refuse(std::to_string(price) + " is negative");

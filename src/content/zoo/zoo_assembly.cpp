@@ -1,6 +1,8 @@
 #include "content/zoo/zoo_assembly.h"
 
 #include "engine/core/world.h"
+#include "engine/camera/chase_camera.h"
+#include "game/player/camera_manager.h"
 #include "engine/ui/widget_group.h"
 #include "game/session/environment_scene_load_manager.h"
 #include "game/session/game_manager.h"
@@ -95,6 +97,23 @@ void AssembleStoryAndMap(game::GameProgressManager& gpm, const StoryParts& story
 
 }  // namespace
 
+// The riding forms walk like the keeper; cars hand the chase camera and the
+// GET OUT button over to drive mode.
+void AssembleRidesAndCars(const ZooParts& parts) {
+  game::GameManager& gm = *parts.managers.game;
+  gm.RidingAnimalsMeshes = parts.rides.forms;
+  gm.RidingAnimalControllers.assign(parts.rides.forms.size(), parts.keeper.locomotion);
+  game::SpeedParameters riding;
+  riding.name = "Riding";
+  gm.RidingAnimalsMoveSpeed.assign(parts.rides.forms.size(), riding);
+  gm.Cars = parts.cars.cars;
+  gm.Trigger = parts.cars.entryTrigger;
+  parts.keeper.rig->RidingAnimalCams = parts.rides.formCams;
+  parts.keeper.rig->StateCamsRidingAnimals = parts.rides.stateCams;
+  if (parts.cars.chaseCamera) parts.keeper.rig->CarCamera = parts.cars.chaseCamera;
+  if (parts.cars.carControls) parts.managers.missionUi->CarControls = {parts.cars.carControls};
+}
+
 void AssembleZoo(const ZooParts& parts) {
   const ZooManagers& managers = parts.managers;
   game::GameProgressManager& gpm = *managers.progress;
@@ -104,6 +123,7 @@ void AssembleZoo(const ZooParts& parts) {
   AssembleStoryAndMap(gpm, parts.story, parts.map);
   gpm.RTA = parts.care.quests;
   FillGameManager(*managers.game, parts.keeper);
+  AssembleRidesAndCars(parts);
   managers.loader->sceneName = {parts.zoo.scenes.environment};
   managers.loader->Loading = parts.hud.loading;
   managers.loader->GP_reset = parts.story.resetter;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "content/zoo/care.h"
+#include "content/zoo/rides.h"
+#include "content/zoo/zoo_cars.h"
 #include "content/zoo/zoo_parts.h"
 #include "content/zoo/zoo_spec.h"
 
@@ -19,6 +21,8 @@ struct ZooParts {
   StoryParts story;
   MapParts map;
   CareParts care;
+  RideParts rides;
+  CarParts cars;
 };
 
 void AssembleZoo(const ZooParts& parts);

@@ -55,6 +55,8 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.story = BuildStory(scene, zoo, *parts.hud.layers, parts.enclosures, parts.managers.progress);
   parts.map = BuildMap(scene, zoo, *parts.hud.layers, parts.enclosures, parts.story, parts.managers.progress);
   parts.care = BuildCare(scene, zoo, *parts.hud.layers, parts.enclosures, parts.managers.progress);
+  parts.rides = BuildRides(scene, zoo, *parts.hud.layers, parts.keeper, parts.managers);
+  parts.cars = BuildCars(scene, zoo, *parts.hud.layers, parts.keeper, parts.managers);
   AssembleZoo(parts);
 }
 

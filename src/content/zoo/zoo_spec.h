@@ -96,6 +96,38 @@ struct PlaceSpec {
   float heading = 0;            // ignored at a gate, which has its own
 };
 
+// A ride on a ridable animal along path points shown one at a time; the
+// keeper takes the animal's form at `start`.
+struct RideSpec {
+  std::string name;            // analytics texts and the "Ride" + name key
+  std::string species;         // the form the keeper takes
+  bool available = true;
+  std::string completionKey;   // set to 1 when the first ride ends, or empty
+  engine::Vector3 start{0, 0, 0};
+  std::vector<engine::Vector3> points;  // at least one
+};
+
+// The riding panel's pad and the rides it offers (none: the zoo has no rides).
+struct RidesSpec {
+  engine::Vector3 pad{0, 0, 0};
+  std::vector<RideSpec> animals;
+};
+
+struct WheelSpec {
+  engine::Vector3 mount{0, 0, 0};  // in the car's space
+  float radius = 0.35f;
+  bool steers = false;
+};
+
+// A zoo car: where it is parked, which way it faces, its wheels and the
+// parking volume that ends a drive.
+struct CarSpec {
+  engine::Vector3 at{0, 0, 0};
+  float heading = 0;
+  std::vector<WheelSpec> wheels;
+  engine::Vector3 parking{0, 0, 0};
+};
+
 struct ZooSpec {
   std::string file;  // where it was read from, for messages
   game::ZooType type = game::ZooType::Simple;
@@ -106,6 +138,8 @@ struct ZooSpec {
   std::vector<EnclosureSpec> enclosures;
   StorySpec story;
   std::vector<PlaceSpec> places;
+  RidesSpec rides;
+  std::vector<CarSpec> cars;
 };
 
 }  // namespace content::zoo

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/zoo/ride_spec_reader.h"
 #include "content/zoo/spec_node.h"
 
 namespace content::zoo {
@@ -142,7 +143,7 @@ PlaceSpec ReadPlace(const Node& node, std::size_t enclosures) {
 }
 
 ZooSpec ReadZoo(const Node& root) {
-  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places"});
+  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars"});
   ZooSpec zoo;
   zoo.type = root["type"].OneOf<game::ZooType>(
       {{"Simple", game::ZooType::Simple}, {"Jurrasic", game::ZooType::Jurrasic}, {"Aquarium", game::ZooType::Aquarium}});
@@ -162,6 +163,8 @@ ZooSpec ReadZoo(const Node& root) {
     zoo.places.push_back(ReadPlace(place, zoo.enclosures.size()));
     places.Add(place["name"], zoo.places.back().name);
   }
+  if (root.Has("rides")) zoo.rides = ReadRides(root["rides"]);
+  if (root.Has("cars")) zoo.cars = ReadCars(root["cars"]);
   // The zoo guides chapter i to map entry i, and a Simple zoo's first chapter to entry 9.
   if (zoo.places.size() < zoo.story.chapters.size())
     placesNode.Refuse("has " + std::to_string(zoo.places.size()) + " entries for " +

@@ -10,7 +10,7 @@ std::shared_ptr<engine::AnimatorController> MakeLocomotionController(const Locom
   c->name = "Locomotion";
   for (const char* name : {"Walk", "Turn", "Run", "JumpHeight", "JumpForward", "AngleDeltaRad"})
     c->parameters.push_back({name, AnimatorParameterType::Float});
-  for (const char* name : {"OnGround", "CanMove", "Jumping", "Interacting"})
+  for (const char* name : {"OnGround", "CanMove", "Jumping", "Interacting", "Action"})
     c->parameters.push_back({name, AnimatorParameterType::Bool});
   c->parameters[2].defaultFloat = 3;  // "Run" rests at 3 while walking
 
@@ -25,8 +25,12 @@ std::shared_ptr<engine::AnimatorController> MakeLocomotionController(const Locom
   land.setBoolsOnEnter = {{"Jumping", false}};
   AnimatorState runLand = land;
   runLand.name = "RunLand";
-  c->states = {locomotion, jump, land, runLand};
-  for (const char* from : {"Land", "RunLand"})
+  // Seated actions (driving) hold still; "None" ends an action and hands
+  // straight back to walking.
+  AnimatorState drive{.name = "Drive", .length = 1, .loop = true};
+  AnimatorState none{.name = "None", .length = 0.01f, .loop = false};
+  c->states = {locomotion, jump, land, runLand, drive, none};
+  for (const char* from : {"Land", "RunLand", "None"})
     c->transitions.push_back({.from = from, .to = "Locomotion", .hasExitTime = true, .exitTime = 1,
                               .duration = 0.1f});
   return c;

@@ -5,6 +5,7 @@
 #include "game/core/frame_dispatch.h"
 #include "game/scripting/humanoid_behavior.h"
 #include "game/player/player_control.h"
+#include "game/player/state_ik.h"
 
 namespace game {
 
@@ -18,12 +19,14 @@ void ActionTrigger::SetAction() {
   if (!Behavior) return;
   Behavior->SetAction(ActionToPerform, this);
   if (AnimationEvents) Behavior->SetAnimationTriggers(AnimationEvents.Get());
+  if (Ik) Ik->SetIk(true);
   if (TeleportPosition) AddUpdate();
   OnActionStart.Invoke();
 }
 
 void ActionTrigger::StopAction() {
   if (Behavior) Behavior->StopAction();
+  if (Ik) Ik->SetIk(false);
   OnActionStop.Invoke();
 }
 

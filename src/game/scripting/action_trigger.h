@@ -13,6 +13,7 @@ namespace game {
 
 class AnimationEventTriggers;
 class HumanoidBehavior;
+class StateIK;
 
 class ActionTrigger : public engine::Component, public IUpdateOptimizer {
  public:
@@ -23,6 +24,7 @@ class ActionTrigger : public engine::Component, public IUpdateOptimizer {
   engine::Ref<engine::Transform> TeleportPosition;
   bool Lerp = false;
   float LerpSpeed = 2;
+  engine::Ref<StateIK> Ik;
   engine::SceneEvent<> OnActionStart;
   engine::SceneEvent<> OnActionStop;
   float PositionSetTimer = 0.5f;

@@ -1,0 +1,88 @@
+// The ordinary zoo's elephant ride and zoo car played through their pads,
+// buttons and trigger volumes: the keeper becomes the elephant, each ring
+// reached shows the next, the end writes "ElephantRide"; the DRIVE button
+// seats the keeper, the move axes drive the car into the parking volume and
+// the keeper gets out beside it.
+#include <gtest/gtest.h>
+
+#include "content/scene_registry.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/car_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "game/session/game_manager.h"
+#include "game/zoo/game_progress_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class RidesAndCarTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    content::RegisterScenes(world.Scenes());
+    prefs.SetInt("FirstPlay", 1);
+    engine::LogCapture log;
+    ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
+    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Simple' started"); }));
+    EXPECT_EQ(world.Scenes().GetSceneByName("Gameplay")->DataErrorCount(), 0);
+    keeper = world.Find("Keeper");
+    gm = world.FindObjectOfType<game::GameManager>();
+    RunSeconds(0.5f);
+  }
+  void StepOnto(const std::string& name) {
+    engine::GameObject* target = world.Find(name);
+    ASSERT_NE(target, nullptr) << name;
+    keeper->transform().SetPosition(target->transform().Position());
+    RunFrames(3);
+  }
+  void Press(const char* name) {
+    engine::GameObject* found = world.Find(name);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_TRUE(found->GetComponent<engine::Button>()->Click()) << name;
+  }
+
+  engine::GameObject* keeper = nullptr;
+  game::GameManager* gm = nullptr;
+};
+
+TEST_F(RidesAndCarTest, TheElephantRideRunsPointByPointAndItsEndOpensGateTwo) {
+  engine::LogCapture log;
+  StepOnto("RidingPad");
+  ASSERT_NE(world.Find("RidingPanel"), nullptr) << "the pad opens the riding panel";
+  Press("RideElephantButton");
+  Press("StartRide");
+  EXPECT_TRUE(log.Contains("Elephant Ride P0 ok"));
+  EXPECT_NE(world.Find("RideElephant"), nullptr) << "the keeper is the elephant";
+  EXPECT_EQ(world.Find("RidingPanel"), nullptr);
+  for (int p = 0; p < 4; ++p) {
+    StepOnto("RideElephantP" + std::to_string(p));
+    if (p < 3) {
+      EXPECT_TRUE(log.Contains("Elephant Ride P" + std::to_string(p + 1) + " ok")) << p;
+    }
+  }
+  EXPECT_TRUE(log.Contains("ElephantRideEnd"));
+  EXPECT_EQ(prefs.GetInt("ElephantRide"), 1);
+  EXPECT_EQ(prefs.GetInt("RideElephant"), 1);
+  EXPECT_EQ(world.Find("RideElephant"), nullptr) << "back to the keeper";
+}
+
+TEST_F(RidesAndCarTest, TheCarIsDrivenIntoItsParkingAndTheKeeperGetsOutBesideIt) {
+  StepOnto("CarTrigger0");
+  Press("DriveButton");
+  engine::CarController* car = world.Find("ZooCar0")->GetComponent<engine::CarController>();
+  ASSERT_TRUE(car->AcceptsControl());
+  EXPECT_EQ(keeper->transform().Parent(), &car->transform());
+  EXPECT_NE(world.Find("GetOutButton"), nullptr);
+  auto& input = world.System<engine::InputSystem>();
+  input.SetAxis("Vertical", 1);
+  EXPECT_TRUE(RunUntil(900, [&] { return !car->AcceptsControl(); })) << "never reached the parking";
+  input.SetAxis("Vertical", 0);
+  EXPECT_EQ(keeper->transform().Parent(), nullptr);
+  EXPECT_LT(engine::Distance(keeper->transform().Position(), car->transform().Position()), 3.5f);
+  EXPECT_EQ(world.Find("GetOutButton"), nullptr);
+  EXPECT_NE(world.Find("CarTrigger0"), nullptr) << "the door is open again";
+}
+
+}  // namespace
