@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/runner/autoplay.h"
 #include "app/runner/frame_loop.h"
 #include "app/runner/frame_stats.h"
 #include "app/runner/frame_view.h"
@@ -62,6 +63,7 @@ class Run {
   void StartAudio();
   bool WriteAudio();
   int Finish(FrameLoop& loop, bool ranAll);
+  int ReportAutoplay(const FrameLoop& loop, int code);
 
   const AppOptions& options_;
   const AppEnvironment& env_;
@@ -70,6 +72,7 @@ class Run {
   engine::World world_;
   std::string sceneName_;
   std::unique_ptr<ScriptPlayer> script_;
+  std::unique_ptr<Autoplay> bot_;
   std::unique_ptr<FrameView> view_;
   engine::WavRecorder* recorder_ = nullptr;  // owned by the world's audio system
 };
@@ -175,6 +178,8 @@ int Run::Execute() {
       world_, {static_cast<float>(options_.size.width), static_cast<float>(options_.size.height)});
   loop.SetView(view_.get());
   loop.SetScript(script_.get());
+  if (options_.autoplay) bot_ = std::make_unique<Autoplay>();
+  loop.SetAutoplay(bot_.get());
   loop.SetPaced(view_ && !options_.benchFrames);
   if (!options_.launchLink.empty()) world_.System<engine::AppLinks>().SetLaunchUrl(options_.launchLink);
   // The scene loads at the end of this first frame; script time starts after it.
@@ -183,6 +188,21 @@ int Run::Execute() {
   std::optional<int> frames = FramesToRun(options_);
   int ran = loop.Run(frames, !options_.screenshotPath.empty());
   return Finish(loop, !frames || ran == *frames);
+}
+
+int Run::ReportAutoplay(const FrameLoop& loop, int code) {
+  char line[160];
+  if (bot_->Succeeded()) {
+    std::snprintf(line, sizeof line, "finished the first chapter in %.1f s of game time with %d clicks",
+                  bot_->FinishedAt(), bot_->Clicks());
+    out_ << "zookeeper: autoplay " << line << "\n";
+    return code;
+  }
+  std::snprintf(line, sizeof line, " (after %.1f s of game time, %d clicks)", loop.Time(), bot_->Clicks());
+  err_ << "zookeeper: autoplay "
+       << (bot_->Failure() ? *bot_->Failure() : std::string("ran out of time before the chapter was done")) << line
+       << "\n";
+  return kRunError;
 }
 
 int Run::Finish(FrameLoop& loop, bool ranAll) {
@@ -215,6 +235,7 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
   } else if (script_ && script_->NotStarted() > 0) {
     err_ << "zookeeper: " << script_->NotStarted() << " script line(s) came after the run ended\n";
   }
+  if (bot_) code = ReportAutoplay(loop, code);
   if (options_.listPattern) PrintScreenTargets(world_, loop.ScreenSize(), *options_.listPattern, out_);
   if (options_.digest)
     out_ << "zookeeper: state digest " << FormatDigest(DigestState(world_)) << "\n";

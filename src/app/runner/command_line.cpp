@@ -113,6 +113,7 @@ const std::map<std::string, ValueFlag>& ValueFlags() {
 }
 
 std::string CheckCombination(const AppOptions& o) {
+  if (o.autoplay && !o.scriptPath.empty()) return "give --autoplay or --script, not both";
   if (o.listPattern && !o.screenshotPath.empty())
     return "--list prints what a script can press; it cannot be combined with --screenshot";
   if (o.frames && o.seconds) return "give --frames or --seconds, not both";
@@ -127,8 +128,10 @@ std::string CheckCombination(const AppOptions& o) {
   return {};
 }
 
-// --list looks at the scene headless, by default two seconds in.
+// --list looks at the scene headless, by default two seconds in; the bot gets
+// ten minutes of game time for its chapter unless told otherwise.
 void ApplyListDefaults(AppOptions& o) {
+  if (o.autoplay && !o.frames && !o.seconds && !o.benchFrames) o.seconds = 600;
   if (!o.listPattern) return;
   o.headless = true;
   if (!o.frames && !o.seconds) o.frames = 120;
@@ -158,6 +161,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (arg == "--help" || arg == "-h") {
       o.help = true;
       return result;
+    }
+    if (arg == "--autoplay") {
+      o.autoplay = true;
+      continue;
     }
     if (arg == "--headless" || arg == "--digest" || arg == "--no-save") {
       (arg == "--headless" ? o.headless : arg == "--digest" ? o.digest : o.noSave) = true;
@@ -203,6 +210,9 @@ std::string UsageText(const std::string& program) {
          "  --bench-frames N    run N frames as fast as possible and report frame times\n"
          "  --digest            print a digest of the state left (preferences, objects)\n"
          "  --no-save           play even when progress cannot be kept, and keep none\n"
+         "  --autoplay          a bot plays the first chapter from what the screen shows;\n"
+         "                      exit 0 when it is done, 1 naming the objective it could\n"
+         "                      not reach (600 s of game time unless --seconds/--frames)\n"
          "  --list PATTERN      run headless (2 s unless --frames/--seconds), then print the\n"
          "                      widgets and objects a script can click whose names match\n"
          "                      PATTERN (* and ?), with their screen rectangles\n"

@@ -23,6 +23,7 @@ struct AppOptions {
   bool help = false;
   bool headless = false;
   bool digest = false;  // print the state digest at the end
+  bool autoplay = false;  // the bot plays the first chapter
   bool noSave = false;  // play from a snapshot of the store and keep nothing
   std::string scene;    // empty: the first scene of the build order
   std::optional<int> frames;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/runner/autoplay.h"
 #include "app/runner/frame_view.h"
 #include "app/runner/script_player.h"
 #include "app/runner/stop_signal.h"
@@ -39,6 +40,7 @@ bool FrameLoop::RunFrame(bool draw) {
     script_->SetScreenSize(screenSize_);
     script_->BeforeFrame(world_, Time());
   }
+  if (bot_) bot_->BeforeFrame(world_, screenSize_, Time());
   world_.Tick(kFrameStep);
   ++frame_;
   if (view_ && draw) {
@@ -52,7 +54,7 @@ bool FrameLoop::RunFrame(bool draw) {
 int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
   int ran = 0;
   while ((!frames || ran < *frames) && !StopRequested() && !world_.QuitRequested() &&
-         !(script_ && script_->Failure())) {
+         !(script_ && script_->Failure()) && !(bot_ && bot_->Finished())) {
     // A frame's time includes its present: software GL does its work there.
     auto start = Clock::now();
     int behind = paced_ ? Pace() : 0;

@@ -19,6 +19,7 @@ class World;
 
 namespace app {
 
+class Autoplay;
 class FrameView;
 class ScriptPlayer;
 
@@ -31,6 +32,7 @@ class FrameLoop {
 
   void SetView(FrameView* view) { view_ = view; }
   void SetScript(ScriptPlayer* script) { script_ = script; }
+  void SetAutoplay(Autoplay* bot) { bot_ = bot; }
   // Unpaced frames run as fast as they can (headless, benchmarks).
   void SetPaced(bool paced) { paced_ = paced; }
 
@@ -58,6 +60,7 @@ class FrameLoop {
   engine::Vector2 screenSize_;
   FrameView* view_ = nullptr;
   ScriptPlayer* script_ = nullptr;
+  Autoplay* bot_ = nullptr;
   bool paced_ = false;
   bool holding_ = false;
   long frame_ = 0;

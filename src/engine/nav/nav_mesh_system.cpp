@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_mesh_data.h"
+#include "engine/physics/physics_world.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ bool NavMeshSystem::BakeFiltered(const Scene* scene) {
   World& world = World::Get();
   scenesSignature_ = LoadedScenesSignature();
   signatureKnown_ = true;
+  staticChangesBaked_ = world.System<PhysicsWorld>().StaticChanges();
   ++generation_;
   mesh_.reset();
   NavGeometry geometry = NavGeometry::Collect(world, scene, settings_.layers);
@@ -71,7 +73,10 @@ std::string NavMeshSystem::LoadedScenesSignature() const {
 void NavMeshSystem::EndFrame() {
   if (!autoBake_) return;
   std::string sig = LoadedScenesSignature();
-  if (signatureKnown_ && sig == scenesSignature_) return;
+  if (signatureKnown_ && sig == scenesSignature_) {
+    if (mesh_ && World::Get().System<PhysicsWorld>().StaticChanges() != staticChangesBaked_) Bake();
+    return;
+  }
   bool first = !signatureKnown_;
   if (first && mesh_) {
     scenesSignature_ = sig;

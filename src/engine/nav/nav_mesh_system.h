@@ -43,6 +43,8 @@ class NavMeshSystem final : public WorldSystem {
   bool Nearest(Vector3 source, Vector3 halfExtents, Vector3& onMesh) const;
   bool SamplePosition(Vector3 source, float maxDistance, NavMeshHit& hit) const;
 
+  // Bakes again when the loaded scenes change, or when static solids came or
+  // went since the last bake (a lock opened), at the end of that frame.
   void EndFrame() override;
 
   struct Mesh;  // opaque outside this folder
@@ -56,6 +58,7 @@ class NavMeshSystem final : public WorldSystem {
   int generation_ = 0;
   bool autoBake_ = true;
   bool signatureKnown_ = false;
+  int staticChangesBaked_ = -1;  // the physics' count of static changes at the last bake
   std::string scenesSignature_;
 };
 

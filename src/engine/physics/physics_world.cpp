@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world_impl.h"
+#include "engine/physics/rigidbody.h"
 
 namespace engine {
 
@@ -129,8 +130,13 @@ std::vector<Collider*> PhysicsWorld::Colliders() const {
 
 std::size_t PhysicsWorld::BodyCount() const { return impl_->bodies.size(); }
 
+void PhysicsWorld::CountStaticChange(const Collider& collider) {
+  if (!collider.IsTrigger() && !collider.gameObject().GetComponentInParent<Rigidbody>()) ++staticChanges_;
+}
+
 void PhysicsWorld::Register(Collider& collider) {
   if (collider.proxy_) return;
+  CountStaticChange(collider);
   auto proxy = std::make_unique<ColliderProxy>();
   proxy->owner = &collider;
   proxy->index = impl_->colliders.size();
@@ -143,6 +149,7 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider) {
   if (!collider.proxy_) return;
+  CountStaticChange(collider);
   impl_->Remove(collider);
   // Leaving last: the exits may run game code that touches other colliders.
   impl_->DropPairsOf(collider, true);

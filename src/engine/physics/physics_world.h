@@ -50,6 +50,9 @@ class PhysicsWorld final : public WorldSystem {
   // Every enabled collider (static geometry included), for baking and drawing.
   std::vector<Collider*> Colliders() const;
   std::size_t BodyCount() const;
+  // Counts solid colliders without a body coming and going (a gate's lock
+  // opening), so the navigation mesh knows its ground changed.
+  int StaticChanges() const { return staticChanges_; }
 
   // Called by the components.
   void Register(Collider& collider);
@@ -72,7 +75,10 @@ class PhysicsWorld final : public WorldSystem {
   Impl& Inside() { return *impl_; }
 
  private:
+  void CountStaticChange(const Collider& collider);
+
   std::unique_ptr<Impl> impl_;
+  int staticChanges_ = 0;
 };
 
 }  // namespace engine

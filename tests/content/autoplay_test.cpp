@@ -1,0 +1,57 @@
+// The autoplay bot plays the ordinary zoo's first chapter from a fresh store
+// using only what the screen shows, in landscape and in portrait; a change
+// that hides a button or moves a trigger away from its marker fails here.
+// Without pocket money it stops at the purchase and says why.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/runner/app_main.h"
+#include "content/scene_registry.h"
+#include "engine/prefs/preference_store.h"
+
+namespace {
+
+struct Played {
+  int code;
+  std::string out, err;
+};
+
+Played Autoplay(const std::string& size) {
+  std::ostringstream out, err;
+  app::AppEnvironment env;
+  env.registerScenes = content::RegisterScenes;
+  env.out = &out;
+  env.err = &err;
+  int code = app::AppMain({"--headless", "--autoplay", "--scene", "Gameplay", "--seed", "7", "--size", size}, env);
+  return {code, out.str(), err.str()};
+}
+
+class AutoplayTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { engine::PreferenceStore::Current().DeleteAll(); }
+};
+
+TEST_P(AutoplayTest, TheBotFinishesTheFirstChapterFromAFreshStore) {
+  Played run = Autoplay(GetParam());
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("autoplay finished the first chapter in"), std::string::npos) << run.out << run.err;
+  auto& store = engine::PreferenceStore::Current();
+  EXPECT_EQ(store.GetInt("Zoo02"), 1) << "the chapter's last checkpoint";
+  EXPECT_EQ(store.GetInt("LionFeedingStationUnlocked"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, AutoplayTest, ::testing::Values("1280x720", "720x1280"));
+
+TEST(AutoplayFailure, WithoutMoneyTheBotNamesTheObjectiveAndWhatTheGameSaid) {
+  auto& store = engine::PreferenceStore::Current();
+  store.DeleteAll();
+  store.SetInt("FirstPlay", 1);  // a later visit: no pocket money
+  Played run = Autoplay("1280x720");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("could not reach objective 'Buy the LION enclosure': the game says 'NOT ENOUGH"),
+            std::string::npos)
+      << run.err;
+}
+
+}  // namespace
