@@ -75,6 +75,11 @@ void CharSelect::SelectHoverboard(int index) {
 void CharSelect::BuyHoverborad(int index) {
   const HoverboardData* board = engine::ElementAt(Hoverboards, index);
   if (!board) return;
+  // An owned board is never sold twice, however the press arrived.
+  if (Prefs().GetInt(keys::Hoverboard(index)) == 1) {
+    SelectHoverboard(index);
+    return;
+  }
   if (!Wallet::TryPay(Currency::Duzivari, board->Price)) {
     engine::SetActive(NotenoughCashPanel, true);
     return;
