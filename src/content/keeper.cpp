@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/layers.h"
+#include "content/models/people_looks.h"
 #include "content/shapes.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera.h"
@@ -18,6 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/mesh/person_model.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -43,7 +45,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Color kSkin{0.93f, 0.76f, 0.6f, 1};
 
 // Keeps the keeper's body still until ground lies under it: the environment
 // scene is added a few frames after the gameplay scene, and a body that fell
@@ -84,46 +85,19 @@ class GroundHold : public engine::Component {
   bool released_ = false;
 };
 
-// One look of the keeper: a shirt and trousers colour and what sits on the head.
-struct Outfit {
-  const char* name;
-  Color shirt;
-  Color trousers;
-  Color hair;
-  bool cap;
-};
-
-// A part of a model with a material of the keeper's own, so the teleport
-// dissolve fades the keeper and nothing else of the same colour.
-void Part(Scene& scene, Transform& model, const std::string& name, Shape shape, Vector3 position,
-          Vector3 scale, Color color, std::vector<engine::MaterialPtr>& materials) {
-  GameObject& part = MakeShape(scene, name, shape, position, scale, color, &model);
-  engine::MaterialPtr material = engine::Material::Create("Keeper" + name, color);
-  part.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-  materials.push_back(material);
-}
-
-GameObject& BuildModel(Scene& scene, Transform& parent, const Outfit& outfit,
+// One look of the keeper, drawn as a made-in-code person with a material of
+// its own, so the teleport dissolve fades the keeper and nothing else.
+GameObject& BuildModel(Scene& scene, Transform& parent, const char* name, bool female,
                        std::vector<engine::MaterialPtr>& materials) {
-  GameObject& model = scene.CreateGameObject(outfit.name, &parent);
+  static const engine::Model femaleModel = engine::BuildPerson(KeeperLook(true), "KeeperFemale");
+  static const engine::Model maleModel = engine::BuildPerson(KeeperLook(false), "KeeperMale");
+  GameObject& model = scene.CreateGameObject(name, &parent);
   auto* animator = model.AddComponent<engine::Animator>();
-  animator->SetAvatar(outfit.name);
+  animator->SetAvatar(name);
   animator->applyRootMotion = false;
-  Transform& t = model.transform();
-  const std::string n = outfit.name;
-  Part(scene, t, n + "Legs", Shape::Capsule, {0, 0.45f, 0}, {0.36f, 0.45f, 0.3f}, outfit.trousers, materials);
-  Part(scene, t, n + "Body", Shape::Capsule, {0, 1.15f, 0}, {0.5f, 0.36f, 0.34f}, outfit.shirt, materials);
-  Part(scene, t, n + "Head", Shape::Sphere, {0, 1.66f, 0}, {0.32f, 0.32f, 0.32f}, kSkin, materials);
-  // The nose shows where the keeper faces.
-  Part(scene, t, n + "Nose", Shape::Sphere, {0, 1.66f, 0.16f}, {0.07f, 0.07f, 0.07f}, kSkin, materials);
-  if (outfit.cap) {
-    Part(scene, t, n + "Cap", Shape::Cylinder, {0, 1.8f, 0}, {0.34f, 0.05f, 0.34f}, outfit.hair, materials);
-    Part(scene, t, n + "Visor", Shape::Box, {0, 1.77f, 0.19f}, {0.28f, 0.03f, 0.14f}, outfit.hair, materials);
-  } else {
-    Part(scene, t, n + "Hair", Shape::Sphere, {0, 1.71f, -0.04f}, {0.35f, 0.3f, 0.34f}, outfit.hair, materials);
-    Part(scene, t, n + "Ponytail", Shape::Sphere, {0, 1.56f, -0.2f}, {0.14f, 0.24f, 0.14f}, outfit.hair,
-         materials);
-  }
+  engine::MaterialPtr material = engine::Material::Create(std::string("Keeper") + name, {1, 1, 1, 1});
+  materials.push_back(material);
+  engine::AttachModel(model, female ? femaleModel : maleModel, {1, 1, 1}, material);
   return model;
 }
 
@@ -243,12 +217,8 @@ KeeperParts BuildKeeper(Scene& scene, Vector3 spawn) {
   auto* modelAnimator = model.AddComponent<engine::Animator>();
   modelAnimator->applyRootMotion = false;
   std::vector<engine::MaterialPtr> femaleMaterials, maleMaterials;
-  parts.female = &BuildModel(scene, model.transform(),
-                             {"Female", {0.85f, 0.35f, 0.3f, 1}, {0.25f, 0.3f, 0.45f, 1}, {0.35f, 0.2f, 0.1f, 1}, false},
-                             femaleMaterials);
-  parts.male = &BuildModel(scene, model.transform(),
-                           {"Male", {0.45f, 0.55f, 0.3f, 1}, {0.4f, 0.33f, 0.22f, 1}, {0.25f, 0.35f, 0.2f, 1}, true},
-                           maleMaterials);
+  parts.female = &BuildModel(scene, model.transform(), "Female", true, femaleMaterials);
+  parts.male = &BuildModel(scene, model.transform(), "Male", false, maleMaterials);
 
   parts.locomotion = locomotion;
   parts.grounder = KeeperGrounder();

@@ -97,27 +97,36 @@ ImVec2 AlignedOrigin(const Box& b, ImVec2 size, engine::TextAlignment a) {
           b.min.y + (h - size.y) * static_cast<float>(row) / 2};
 }
 
+// A label's icon goes before its amount: "COST : 300" shows the coin before 300.
+std::string WithIcon(const engine::Text& text) {
+  if (text.icon.empty()) return text.text;
+  std::size_t digit = text.text.find_first_of("0123456789");
+  if (digit == std::string::npos) digit = 0;
+  return text.text.substr(0, digit) + text.icon + " " + text.text.substr(digit);
+}
+
 void PaintText(ImDrawList* list, ImFont* font, const Box& b, const engine::Text& text, float size,
                float alpha) {
   ImU32 colour = Packed(text.color, alpha);
+  const std::string shown = WithIcon(text);
   // Light letters get a soft dark shadow so they read over the world too.
   bool light = text.color.r * 0.3f + text.color.g * 0.59f + text.color.b * 0.11f > 0.55f;
   ImU32 shadow = Packed({0, 0, 0, 0.45f}, alpha * text.color.a);
   float drop = std::max(1.0f, size / 18);
-  if (HasInlineIcon(text.text)) {
-    float width = PaintInlineIcons(list, font, size, {0, 0}, colour, alpha, text.text, true);
+  if (HasInlineIcon(shown)) {
+    float width = PaintInlineIcons(list, font, size, {0, 0}, colour, alpha, shown, true);
     ImVec2 origin = AlignedOrigin(b, {width, size}, text.alignment);
     if (light)
-      PaintInlineIcons(list, font, size, {origin.x + drop, origin.y + drop}, shadow, 0, text.text);
-    PaintInlineIcons(list, font, size, origin, colour, alpha, text.text);
+      PaintInlineIcons(list, font, size, {origin.x + drop, origin.y + drop}, shadow, 0, shown);
+    PaintInlineIcons(list, font, size, origin, colour, alpha, shown);
     return;
   }
   float wrap = b.max.x - b.min.x;
-  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, text.text.c_str());
+  ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, shown.c_str());
   ImVec2 origin = AlignedOrigin(b, extent, text.alignment);
   if (light)
-    list->AddText(font, size, {origin.x + drop, origin.y + drop}, shadow, text.text.c_str(), nullptr, wrap);
-  list->AddText(font, size, origin, colour, text.text.c_str(), nullptr, wrap);
+    list->AddText(font, size, {origin.x + drop, origin.y + drop}, shadow, shown.c_str(), nullptr, wrap);
+  list->AddText(font, size, origin, colour, shown.c_str(), nullptr, wrap);
 }
 
 // A panel pops open: it and everything drawn on it grow from 90 % and fade

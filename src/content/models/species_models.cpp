@@ -229,14 +229,20 @@ std::vector<std::string> SpeciesNames() {
   return names;
 }
 
-const engine::Model* SpeciesModel(std::string_view name) {
-  static std::map<std::string, std::unique_ptr<engine::Model>, std::less<>> built;
-  auto it = built.find(name);
+const engine::Model* SpeciesModel(std::string_view name, bool female) {
+  static std::map<std::pair<std::string, bool>, std::unique_ptr<engine::Model>> built;
+  std::pair<std::string, bool> key{std::string(name), female};
+  auto it = built.find(key);
   if (it != built.end()) return it->second.get();
-  const CreatureShape* shape = FindSpecies(name);
-  if (!shape) return nullptr;
-  auto model = std::make_unique<engine::Model>(engine::BuildCreature(*shape));
-  return built.emplace(std::string(name), std::move(model)).first->second.get();
+  const CreatureShape* found = FindSpecies(name);
+  if (!found) return nullptr;
+  CreatureShape shape = *found;
+  if (female) {
+    shape.maneSize = 0;
+    shape.tuskLength *= 0.4f;
+  }
+  auto model = std::make_unique<engine::Model>(engine::BuildCreature(shape));
+  return built.emplace(std::move(key), std::move(model)).first->second.get();
 }
 
 }  // namespace content

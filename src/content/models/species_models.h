@@ -14,7 +14,8 @@ namespace content {
 
 const engine::CreatureShape* FindSpecies(std::string_view name);
 std::vector<std::string> SpeciesNames();
-// The species' model, built on first use; null for an unknown name.
-const engine::Model* SpeciesModel(std::string_view name);
+// The species' model, built on first use; null for an unknown name. A
+// female has no mane and shorter tusks.
+const engine::Model* SpeciesModel(std::string_view name, bool female = false);
 
 }  // namespace content

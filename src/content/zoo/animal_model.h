@@ -1,14 +1,14 @@
-// The model an adopted animal is spawned from: a body, a head and four legs
-// in the enclosure's coat colour; males carry a mane.
+// The model an adopted animal is spawned from: its species' made-in-code
+// body, legs and tail (content/models), walking as it moves; a female lion
+// has no mane.
 #pragma once
 
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/math/vector.h"
 
 namespace content::zoo {
 
-engine::Prefab AnimalModel(const std::string& name, engine::Color coat, bool male);
+engine::Prefab AnimalModel(const std::string& name, const std::string& species, bool male);
 
 }  // namespace content::zoo

@@ -1,5 +1,6 @@
 #include "content/zoo/enclosures.h"
 
+#include "content/models/model_objects.h"
 #include "content/shapes.h"
 #include "content/trigger_volume.h"
 #include "content/ui_kit.h"
@@ -8,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
+#include "engine/ui/currency_icons.h"
 #include "engine/ui/slider.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
@@ -29,7 +31,6 @@ namespace {
 constexpr Color kFence{0.5f, 0.35f, 0.2f, 1};
 constexpr Color kLock{0.85f, 0.15f, 0.15f, 1};
 constexpr Color kCrate{0.6f, 0.42f, 0.22f, 1};
-constexpr Color kVisitor{0.95f, 0.8f, 0.65f, 1};
 constexpr float kHalf = 8;  // an enclosure is 16 x 16
 
 SharedWidgets BuildSharedWidgets(Scene& scene, HudLayers& layers) {
@@ -37,6 +38,7 @@ SharedWidgets BuildSharedWidgets(Scene& scene, HudLayers& layers) {
   GameObject& buy = layers.Panel(HudLayer::Panels, "BuyEnclosurePanel", {0.5f, 0.5f}, {0, 0}, {520, 300});
   MakeLabel(scene, buy, "BuyTitle", "BUY ENCLOSURE", {0.5f, 1}, {0, -45}, {500, 60});
   shared.buyPrice = &MakeLabel(scene, buy, "EnclosureCostText", "0", {0.5f, 0.5f}, {0, 10}, {300, 60});
+  shared.buyPrice->icon = engine::kCashIcon;
   shared.buyButton = &MakeButton(scene, buy, "BuyEnclosureButton", "BUY", {0.5f, 0}, {0, 60}, {220, 70});
   buy.SetActive(false);
   shared.buyPanel = &buy;
@@ -44,6 +46,7 @@ SharedWidgets BuildSharedWidgets(Scene& scene, HudLayers& layers) {
   GameObject& unlock = layers.Panel(HudLayer::Panels, "UnlockItemPanel", {0.5f, 0.5f}, {0, 0}, {520, 300});
   MakeLabel(scene, unlock, "UnlockTitle", "UNLOCK STATION", {0.5f, 1}, {0, -45}, {500, 60});
   shared.unlockCost = &MakeLabel(scene, unlock, "CostText", "COST : 0", {0.5f, 0.5f}, {0, 10}, {300, 60});
+  shared.unlockCost->icon = engine::kCashIcon;
   shared.unlockButton = &MakeButton(scene, unlock, "UnlockItemButton", "UNLOCK", {0.5f, 0}, {0, 60}, {220, 70});
   unlock.SetActive(false);
   shared.unlockPanel = &unlock;
@@ -99,7 +102,9 @@ void BuildAdoptionPanel(Scene& scene, HudLayers& layers, game::AnimalDataManager
     animals.AnimalPic.emplace_back(MakePanel(scene, column, "Portrait", {0.5f, 1}, {0, -100}, {180, 180}, portrait)
                                        .GetComponent<engine::Image>());
     animals.AnimalNames.emplace_back(&MakeLabel(scene, column, "Name", "", {0.5f, 0.5f}, {0, -30}, {260, 40}));
-    animals.Price.emplace_back(&MakeLabel(scene, column, "Price", "0", {0.5f, 0.5f}, {0, -75}, {260, 40}));
+    engine::Text& price = MakeLabel(scene, column, "Price", "0", {0.5f, 0.5f}, {0, -75}, {260, 40});
+    price.icon = engine::kGemIcon;
+    animals.Price.emplace_back(&price);
     animals.Adopt.emplace_back(&MakeButton(scene, column, "Adopt", "ADOPT", {0.5f, 0}, {0, 50}, {200, 64}));
     GameObject& marker = MakePanel(scene, column, "Adopted", {0.5f, 0}, {0, 50}, {200, 64}, {0.2f, 0.7f, 0.3f, 1});
     MakeLabel(scene, marker, "AdoptedLabel", "ADOPTED", {0.5f, 0.5f}, {0, 0}, {200, 64});
@@ -162,8 +167,8 @@ void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& e
     animals.AnimalSpwanPoints.emplace_back(&spot);
   }
   animals.TotalAnimals = static_cast<int>(spec.animals.size());
-  animals.AnimalMalePrefab = AnimalModel(spec.animal + "Male", spec.coat, true);
-  animals.AnimalFemalePrefab = AnimalModel(spec.animal + "Female", spec.coat, false);
+  animals.AnimalMalePrefab = AnimalModel(spec.animal + "Male", spec.species, true);
+  animals.AnimalFemalePrefab = AnimalModel(spec.animal + "Female", spec.species, false);
   BuildAdoptionPanel(scene, *hud.layers, animals, spec);
   BuildDelivery(scene, root, animals, gateSide);
   animals.AnimalAdopted_Text = shared.adoptedText;
@@ -214,10 +219,12 @@ void BuildPurchasePoint(Scene& scene, GameObject& root, game::AnimalEnlosureObje
 
 void BuildVisitors(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& enclosure, float gateSide) {
   GameObject& people = scene.CreateGameObject("PeoPle", &root.transform());
-  for (int i = 0; i < 3; ++i)
-    MakeShape(scene, "Visitor" + std::to_string(i), Shape::Capsule,
-              {gateSide * 10, 1, -6.5f + 1.5f * static_cast<float>(i)}, {0.6f, 1, 0.6f}, kVisitor,
-              &people.transform());
+  for (int i = 0; i < 3; ++i) {
+    GameObject& visitor = MakeVisitor(scene, "Visitor" + std::to_string(i), static_cast<unsigned>(i) + 3 * enclosure.InstanceId(),
+                                      {gateSide * 10, 0, -6.5f + 1.5f * static_cast<float>(i)}, &people.transform());
+    // Looking into the enclosure.
+    visitor.transform().SetLocalEulerAngles({0, gateSide > 0 ? 270.0f : 90.0f, 0});
+  }
   enclosure.PeoPle = &people;
 }
 

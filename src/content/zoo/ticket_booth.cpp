@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/models/model_objects.h"
 #include "content/shapes.h"
 #include "engine/core/world.h"
 
@@ -15,13 +16,12 @@ namespace {
 
 constexpr Color kBoothColors[] = {{0.6f, 0.45f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 1},
                                   {0.9f, 0.75f, 0.2f, 1}, {0.85f, 0.3f, 0.6f, 1}};
-constexpr Color kPeopleColor{0.95f, 0.8f, 0.65f, 1};
 
 GameObject& Crowd(Scene& scene, const char* group, const char* person, int count, float x0, float z) {
   GameObject& root = scene.CreateGameObject(group);
   for (int i = 0; i < count; ++i)
-    MakeShape(scene, person + std::to_string(i), Shape::Capsule, {x0 + 4.0f * static_cast<float>(i), 1, z},
-              {0.6f, 1, 0.6f}, kPeopleColor, &root.transform());
+    MakeVisitor(scene, person + std::to_string(i), static_cast<unsigned>(i * 7 + count),
+                {x0 + 4.0f * static_cast<float>(i), 0, z}, &root.transform());
   root.SetActive(false);
   return root;
 }

@@ -3,6 +3,7 @@
 #include "content/ui_kit.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
+#include "engine/ui/currency_icons.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widget_group.h"
 #include "game/zoo/game_progress_manager.h"
@@ -21,9 +22,11 @@ void BuildPlayerHud(Scene& scene, HudLayers& layers, HudParts& hud) {
   layers.Put(playerHud, HudLayer::Hud);
   playerHud.AddComponent<engine::UiRect>()->Stretch();
   hud.hudGroup = playerHud.AddComponent<engine::WidgetGroup>();
-  GameObject& balances = MakePanel(scene, playerHud, "Balances", {0, 1}, {170, -50}, {320, 80});
-  hud.duzivari = &MakeLabel(scene, balances, "DuzivariText", "0", {0.25f, 0.5f}, {0, 0}, {150, 60});
-  hud.vezozur = &MakeLabel(scene, balances, "VezozurText", "0", {0.75f, 0.5f}, {0, 0}, {150, 60});
+  GameObject& balances = MakePanel(scene, playerHud, "Balances", {0, 1}, {190, -50}, {360, 80});
+  hud.duzivari = &MakeLabel(scene, balances, "DuzivariText", "0", {0.28f, 0.5f}, {0, 0}, {190, 60});
+  hud.duzivari->icon = engine::kCashIcon;
+  hud.vezozur = &MakeLabel(scene, balances, "VezozurText", "0", {0.76f, 0.5f}, {0, 0}, {150, 60});
+  hud.vezozur->icon = engine::kGemIcon;
   hud.playerHud = &playerHud;
 }
 
@@ -31,6 +34,7 @@ void BuildBoothPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgre
   GameObject& panel = layers.Panel(HudLayer::Dialogs, "TicketBoothPanel", {0.5f, 0.5f}, {0, 0}, {520, 300});
   MakeLabel(scene, panel, "BoothTitle", "UPGRADE TICKET BOOTH", {0.5f, 1}, {0, -45}, {500, 60});
   hud.boothCost = &MakeLabel(scene, panel, "TicketBoothCost", "0", {0.5f, 0.5f}, {0, 10}, {300, 60});
+  hud.boothCost->icon = engine::kCashIcon;
   MakeButton(scene, panel, "BuyBoothUpgrade", "BUY", {0.5f, 0}, {0, 60}, {220, 70})
       .onClick.AddListener(zoo, &game::GameProgressManager::UpgradeTicketingBooth);
   auto& open = MakeButton(scene, *hud.playerHud, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80});
@@ -49,14 +53,18 @@ void BuildRewardPanels(Scene& scene, HudLayers& layers, HudParts& hud) {
                            .GetComponent<engine::Image>();
   hud.chapterCoins = &MakeLabel(scene, chapter, "ChapterCompleteCoinText", "", {0.3f, 0.5f}, {0, -50}, {200, 50});
   hud.chapterGems = &MakeLabel(scene, chapter, "ChapterCompleteGemText", "", {0.7f, 0.5f}, {0, -50}, {200, 50});
+  hud.chapterCoins->icon = engine::kCashIcon;
+  hud.chapterGems->icon = engine::kGemIcon;
   hud.chapterReward = &MakeButton(scene, chapter, "ChapterRewardButton", "COLLECT", {0.3f, 0}, {0, 60}, {220, 70});
   hud.chapterRewardX2 = &MakeButton(scene, chapter, "ChapterRewardX2Button", "X2", {0.7f, 0}, {0, 60}, {220, 70});
   chapter.SetActive(false);
   hud.chapterComplete = &chapter;
 
   GameObject& reward = layers.Panel(HudLayer::Dialogs, "RewardPanel", {0.5f, 0.5f}, {0, 0}, {420, 260});
-  GameObject& gem = MakePanel(scene, reward, "GemIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {0.3f, 0.8f, 1, 1});
-  GameObject& coin = MakePanel(scene, reward, "CashIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {1, 0.85f, 0.2f, 1});
+  GameObject& gem = MakePanel(scene, reward, "GemIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {1, 1, 1, 1});
+  GameObject& coin = MakePanel(scene, reward, "CashIcon", {0.3f, 0.6f}, {0, 0}, {60, 60}, {1, 1, 1, 1});
+  gem.GetComponent<engine::Image>()->sprite = engine::kGemSprite;
+  coin.GetComponent<engine::Image>()->sprite = engine::kCashSprite;
   hud.rewardIcons = {&gem, &coin};
   hud.rewardAmount = &MakeLabel(scene, reward, "RewardedAmountText", "", {0.6f, 0.6f}, {0, 0}, {200, 60});
   MakeButton(scene, reward, "RewardClose", "OK", {0.5f, 0}, {0, 50}, {160, 60})

@@ -55,6 +55,7 @@ struct StationSpec {
 
 struct EnclosureSpec {
   std::string animal;  // the key prefix of all its stored state
+  std::string species;  // the model its animals are drawn with (content/models)
   std::string title;   // as the HUD names it
   int price = 0;
   engine::Color coat;
@@ -140,6 +141,7 @@ struct ZooSpec {
   std::vector<PlaceSpec> places;
   RidesSpec rides;
   std::vector<CarSpec> cars;
+  std::vector<std::string> ambience;  // looping sounds of the zoo (content/sounds)
 };
 
 }  // namespace content::zoo

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/models/species_models.h"
+#include "content/sounds/sound_library.h"
 #include "content/zoo/ride_spec_reader.h"
 #include "content/zoo/spec_node.h"
 
@@ -68,9 +70,18 @@ StationSpec ReadStation(const Node& node) {
 }
 
 EnclosureSpec ReadEnclosure(const Node& node) {
-  node.Object({"animal", "title", "price", "coat", "position", "gateFaces", "stations", "animals"});
+  node.Object({"animal", "species", "title", "price", "coat", "position", "gateFaces", "stations", "animals"});
   EnclosureSpec enclosure;
   enclosure.animal = node["animal"].Text();
+  // The species defaults to the animal's key when that names one.
+  if (node.Has("species")) {
+    enclosure.species = node["species"].Text();
+    if (!FindSpecies(enclosure.species)) node["species"].Refuse("unknown species '" + enclosure.species + "'");
+  } else if (FindSpecies(enclosure.animal)) {
+    enclosure.species = enclosure.animal;
+  } else {
+    node["animal"].Refuse("'" + enclosure.animal + "' is no species the game can draw; name one in \"species\"");
+  }
   enclosure.title = node["title"].Text();
   enclosure.price = node["price"].Price();
   enclosure.coat = node["coat"].Colour();
@@ -143,7 +154,7 @@ PlaceSpec ReadPlace(const Node& node, std::size_t enclosures) {
 }
 
 ZooSpec ReadZoo(const Node& root) {
-  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars"});
+  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars", "ambience"});
   ZooSpec zoo;
   zoo.type = root["type"].OneOf<game::ZooType>(
       {{"Simple", game::ZooType::Simple}, {"Jurrasic", game::ZooType::Jurrasic}, {"Aquarium", game::ZooType::Aquarium}});
@@ -165,6 +176,11 @@ ZooSpec ReadZoo(const Node& root) {
   }
   if (root.Has("rides")) zoo.rides = ReadRides(root["rides"]);
   if (root.Has("cars")) zoo.cars = ReadCars(root["cars"]);
+  if (root.Has("ambience"))
+    for (const Node& sound : root["ambience"].List(0)) {
+      zoo.ambience.push_back(sound.Text());
+      if (!Sound(zoo.ambience.back())) sound.Refuse("unknown sound '" + zoo.ambience.back() + "'");
+    }
   // The zoo guides chapter i to map entry i, and a Simple zoo's first chapter to entry 9.
   if (zoo.places.size() < zoo.story.chapters.size())
     placesNode.Refuse("has " + std::to_string(zoo.places.size()) + " entries for " +

@@ -19,9 +19,10 @@ float Heading(const Transform& t) {
   return std::atan2(f.x, f.z);
 }
 
+// The nearest animator above that is told how fast its character walks.
 Animator* AnimatorAbove(GameObject& go) {
   for (Transform* t = &go.transform(); t; t = t->Parent())
-    if (auto* a = t->gameObject().GetComponent<Animator>()) return a;
+    if (auto* a = t->gameObject().GetComponent<Animator>(); a && a->HasParameter("Walk")) return a;
   return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // Gait: moves a model's parts so it walks instead of sliding. The speed comes
-// from the animator's "Walk" and "Turn" parameters when an animator above the
-// model has them, else from how far the model moved since the last frame.
+// from the "Walk" and "Turn" parameters of the nearest animator above the
+// model that has them, else from how far the model moved since the last frame.
 // Limbs swing with the stride (harder when running), the body bobs (a
 // swimmer sways), tails sway, and a standing model breathes.
 #pragma once

@@ -13,7 +13,7 @@ int Model::VertexCount() const {
   return n;
 }
 
-GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale) {
+GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale, MaterialPtr material) {
   // One white material for every part: the colours live in the vertices.
   static const MaterialPtr kWhite = Material::Create("ModelVertexColour", {1, 1, 1, 1});
   Scene& scene = *parent.GetScene();
@@ -28,7 +28,7 @@ GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale) {
     go.transform().SetLocalPosition(part.pivot);
     auto* renderer = go.AddComponent<MeshRenderer>();
     renderer->model = part.mesh;
-    renderer->SetSharedMaterial(kWhite);
+    renderer->SetSharedMaterial(material ? material : kWhite);
     gait->AddPart(go, part);
   }
   return root;

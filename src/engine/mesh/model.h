@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/fx/material.h"
 #include "engine/fx/model_mesh.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ struct Model {
 };
 
 // Adds an object named "Model" under `parent` with the parts and their Gait.
-GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale = {1, 1, 1});
+// The parts share one white material (their colours are in the vertices)
+// unless given one of their own, such as one a dissolve fades.
+GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale = {1, 1, 1},
+                        MaterialPtr material = nullptr);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Text: a label drawn by the window with the given size, colour and alignment
-// inside its UiRect. The game writes `text`; the typing tween writes it a
-// letter at a time.
+// inside its UiRect, after its icon if it has one. The game writes `text`;
+// the typing tween writes it a letter at a time.
 #pragma once
 
 #include <string>
@@ -25,6 +25,10 @@ class Text : public Component {
   TextAlignment alignment = TextAlignment::MiddleCenter;
   // Whether the label catches clicks (passing them to a button above it).
   bool raycastTarget = true;
+  // Drawn before the amount in the text (or before the text when it has no
+  // digit): a currency icon (kCashIcon, kGemIcon in currency_icons.h) for a
+  // balance, price or reward; empty for none.
+  std::string icon;
 };
 
 // Sets a referenced label's text; an empty reference is skipped, since scene
