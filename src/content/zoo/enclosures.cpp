@@ -167,8 +167,8 @@ void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& e
     animals.AnimalSpwanPoints.emplace_back(&spot);
   }
   animals.TotalAnimals = static_cast<int>(spec.animals.size());
-  animals.AnimalMalePrefab = AnimalModel(spec.animal + "Male", spec.species, true);
-  animals.AnimalFemalePrefab = AnimalModel(spec.animal + "Female", spec.species, false);
+  animals.AnimalMalePrefab = AnimalModel(spec.animal + "Male", spec.species, spec.coat, true);
+  animals.AnimalFemalePrefab = AnimalModel(spec.animal + "Female", spec.species, spec.coat, false);
   BuildAdoptionPanel(scene, *hud.layers, animals, spec);
   BuildDelivery(scene, root, animals, gateSide);
   animals.AnimalAdopted_Text = shared.adoptedText;

@@ -55,7 +55,7 @@ struct StationSpec {
 
 struct EnclosureSpec {
   std::string animal;  // the key prefix of all its stored state
-  std::string species;  // the model its animals are drawn with (content/models)
+  std::string species;  // the model its animals are drawn with (content/models); empty: a plain one
   std::string title;   // as the HUD names it
   int price = 0;
   engine::Color coat;

@@ -73,14 +73,13 @@ EnclosureSpec ReadEnclosure(const Node& node) {
   node.Object({"animal", "species", "title", "price", "coat", "position", "gateFaces", "stations", "animals"});
   EnclosureSpec enclosure;
   enclosure.animal = node["animal"].Text();
-  // The species defaults to the animal's key when that names one.
+  // The species defaults to the animal's key when that names one; with
+  // neither, the animals are a plain four-legged body in the coat colour.
   if (node.Has("species")) {
     enclosure.species = node["species"].Text();
     if (!FindSpecies(enclosure.species)) node["species"].Refuse("unknown species '" + enclosure.species + "'");
   } else if (FindSpecies(enclosure.animal)) {
     enclosure.species = enclosure.animal;
-  } else {
-    node["animal"].Refuse("'" + enclosure.animal + "' is no species the game can draw; name one in \"species\"");
   }
   enclosure.title = node["title"].Text();
   enclosure.price = node["price"].Price();
