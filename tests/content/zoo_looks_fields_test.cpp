@@ -1,5 +1,6 @@
-// A zoo file names its animals' species and its ambience; a name the model
-// and sound tables do not know is refused with the file and the field.
+// A zoo file names its animals' species (by default the animal's key) and its
+// ambience; a name the model and sound tables do not know is refused with
+// the file and the field.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,7 +33,7 @@ TEST(ZooLooksFields, TheOrdinaryZooNamesItsSpeciesAndAmbience) {
 
 TEST(ZooLooksFields, UnknownSpeciesAndSoundsAreRefusedByFileAndField) {
   const std::pair<std::string, std::string> cases[][2] = {
-      {{"\"species\": \"Lion\"", "\"species\": \"Unicorn\""}, {"enclosures[0].species", "Unicorn"}},
+      {{"\"animal\": \"Lion\",", "\"animal\": \"Lion\", \"species\": \"Unicorn\","}, {"enclosures[0].species", "Unicorn"}},
       {{"\"Ambience.Crowd\"", "\"Ambience.Kazoo\""}, {"ambience[1]", "Ambience.Kazoo"}},
   };
   for (const auto& [edit, expected] : cases) {
