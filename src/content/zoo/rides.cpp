@@ -108,11 +108,14 @@ RidePanels BuildPanels(Scene& scene, HudLayers& layers) {
   MakeLabel(scene, *p.list, "RidingTitle", "RIDES", {0.5f, 1}, {0, -50}, {400, 60}, 40);
   MakeButton(scene, *p.list, "CloseRides", "CLOSE", {0.5f, 0}, {0, 60}, {220, 64})
       .onClick.AddListener(engine::HideObject(p.list));
-  p.confirm = &layers.Panel(HudLayer::Dialogs, "RideConfirmPanel", {0.5f, 0.5f}, {0, 0}, {460, 280});
-  MakeLabel(scene, *p.confirm, "RideConfirmText", "Ride along the path? Walk into each ring.", {0.5f, 1},
-            {0, -70}, {420, 90}, 26);
-  p.start = &MakeButton(scene, *p.confirm, "StartRide", "START", {0.5f, 0}, {-110, 60}, {190, 70});
-  MakeButton(scene, *p.confirm, "CancelRide", "NOT NOW", {0.5f, 0}, {110, 60}, {190, 70})
+  // Opaque and as large as the list, which it covers while it asks.
+  p.confirm = &layers.Panel(HudLayer::Dialogs, "RideConfirmPanel", {0.5f, 0.5f}, {0, 0}, {460, 540},
+                            {0.1f, 0.12f, 0.16f, 1});
+  MakeLabel(scene, *p.confirm, "RideConfirmTitle", "RIDE", {0.5f, 1}, {0, -50}, {400, 60}, 40);
+  MakeLabel(scene, *p.confirm, "RideConfirmText", "Walk into each glowing ring, one after another.",
+            {0.5f, 1}, {0, -170}, {400, 120}, 28);
+  p.start = &MakeButton(scene, *p.confirm, "StartRide", "START", {0.5f, 0}, {-105, 60}, {190, 70});
+  MakeButton(scene, *p.confirm, "CancelRide", "NOT NOW", {0.5f, 0}, {105, 60}, {190, 70})
       .onClick.AddListener(engine::HideObject(p.confirm));
   p.unavailable = &layers.Panel(HudLayer::Dialogs, "RideUnavailablePanel", {0.5f, 0.5f}, {0, 0}, {460, 240});
   MakeLabel(scene, *p.unavailable, "RideUnavailableText", "This animal cannot be ridden yet.", {0.5f, 1},

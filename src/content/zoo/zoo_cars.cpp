@@ -37,9 +37,13 @@ GameObject& BuildBody(Scene& scene, const CarSpec& spec, int index) {
   car.transform().SetPositionAndRotation(spec.at + Vector3(0, 0.9f, 0), engine::Euler({0, spec.heading, 0}));
   car.AddComponent<engine::BoxCollider>()->SetSize({1.6f, 0.6f, 3.2f});
   car.AddComponent<engine::Rigidbody>()->SetMass(800);
+  // An open safari car: the driver shows from the chest up.
   MakeShape(scene, "CarBody", Shape::Box, {0, 0, 0}, {1.6f, 0.6f, 3.2f}, kPaint, &car.transform());
-  MakeShape(scene, "CarCabin", Shape::Box, {0, 0.55f, -0.3f}, {1.4f, 0.5f, 1.6f}, kGlass, &car.transform());
-  MakeShape(scene, "CarRoof", Shape::Box, {0, 0.82f, -0.3f}, {1.45f, 0.06f, 1.65f}, kPaint, &car.transform());
+  MakeShape(scene, "CarBonnet", Shape::Box, {0, 0.36f, 1.05f}, {1.5f, 0.12f, 1.0f}, kPaint, &car.transform());
+  MakeShape(scene, "CarWindscreen", Shape::Box, {0, 0.7f, 0.5f}, {1.5f, 0.55f, 0.05f}, kGlass, &car.transform());
+  MakeShape(scene, "CarRollBar", Shape::Box, {0, 0.9f, -0.9f}, {1.55f, 0.08f, 0.08f}, kTyre, &car.transform());
+  for (float x : {-0.75f, 0.75f})
+    MakeShape(scene, "CarRollBarPost", Shape::Box, {x, 0.6f, -0.9f}, {0.08f, 0.6f, 0.08f}, kTyre, &car.transform());
   return car;
 }
 
@@ -65,9 +69,10 @@ engine::CarController& BuildKit(Scene& scene, GameObject& car, const CarSpec& sp
 game::ActionTrigger& BuildSeat(Scene& scene, GameObject& car, const KeeperParts& keeper,
                                const ZooManagers& managers) {
   GameObject& seat = scene.CreateGameObject("CarSeat", &car.transform());
-  seat.transform().SetLocalPosition({-0.35f, -0.6f, -0.2f});
-  GameObject& wheel = MakeShape(scene, "SteeringWheel", Shape::Cylinder, {-0.35f, 0.45f, 0.35f},
+  seat.transform().SetLocalPosition({-0.35f, -0.55f, -0.2f});
+  GameObject& wheel = MakeShape(scene, "SteeringWheel", Shape::Cylinder, {-0.35f, 0.6f, 0.3f},
                                 {0.36f, 0.04f, 0.36f}, kTyre, &car.transform());
+  wheel.transform().SetLocalEulerAngles({-60, 0, 0});
   auto* hands = seat.AddComponent<game::StateIK>();
   hands->IsPlayer = true;
   for (auto [name, x] : {std::pair{"LeftGrip", -0.16f}, std::pair{"RightGrip", 0.16f}}) {
@@ -113,7 +118,7 @@ CarParts BuildCars(Scene& scene, const ZooSpec& zoo, HudLayers& layers, const Ke
     parts.cars.push_back({&kit, &act});
     // Walking up to the door shows DRIVE; it is hidden while driving.
     game::TriggerEvents& door = MakeTriggerVolume(scene, "CarTrigger" + std::to_string(i), car,
-                                                  {-1.6f, 0, 0}, {1.6f, 2, 2.4f});
+                                                  {-2, 0, 0}, {2.4f, 2, 4});
     door.EnterEvent.AddListener(engine::ShowObject(&drive.gameObject()));
     door.ExitEvent.AddListener(engine::HideObject(&drive.gameObject()));
     if (i == 0) parts.entryTrigger = &door.gameObject();
