@@ -58,6 +58,8 @@ void BuildChest(engine::Scene& scene, GameObject& menu, game::RandomTaskAssigner
                           .GetComponent<engine::Image>();
   quests.ChestAquired = MakePanel(scene, menu, "ChestAquired", {0.5f, 0}, {220, 150}, {90, 70}, {0.95f, 0.75f, 0.15f, 1})
                             .GetComponent<engine::Image>();
+  for (engine::Image* chest : {quests.ChestFaded.Get(), quests.ChestAquired.Get()})
+    MakeLabel(scene, chest->gameObject(), "ChestLabel", "CHEST", {0.5f, 0.5f}, {0, 0}, {90, 40}, 20);
   quests.ChestAquired->gameObject().SetActive(false);
   auto& claim = MakeButton(scene, menu, "ClaimChest", "OPEN CHEST: 10 GEMS", {0.5f, 0}, {-90, 80}, {360, 64});
   claim.onClick.AddListener(&quests, &game::RandomTaskAssigner::ClaimGemsReward);

@@ -110,7 +110,7 @@ void BuildControls(StationContext& context, game::EnclosureCleaning& cleaning) {
   GameObject& layer = MakeControlsLayer(context, animal + "CleaningControls");
   cleaning.CleaningButton = &MakeButton(scene, layer, animal + "CleanButton", "CLEAN", {0.5f, 0}, {0, 110}, {260, 100});
   cleaning.CleaningButton->gameObject().SetActive(false);
-  GameObject& bar = MakePanel(scene, layer, animal + "GarbageBar", {0.5f, 1}, {0, -150}, {420, 40}, {0.2f, 0.2f, 0.2f, 0.9f});
+  GameObject& bar = MakePanel(scene, layer, animal + "GarbageBar", {0.5f, 0}, {0, 215}, {420, 36}, {0.2f, 0.2f, 0.2f, 0.9f});
   MakeLabel(scene, bar, "GarbageBarLabel", "GARBAGE LEFT", {0.5f, 1}, {0, 22}, {420, 36}, 22);
   cleaning.GarbageBar = bar.AddComponent<engine::Slider>();
   cleaning.GarbageBar->interactable = false;

@@ -17,8 +17,11 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Vector3 kOverviewAt{0, 2.0f, -1.5f};
-constexpr Vector3 kTroughAt{0, 0.6f, 1.6f};
+// The keeper stands on kKeeperSpot; the overview is the keeper's own view.
+constexpr Vector3 kOverviewAt{0, 1.75f, -0.35f};
+constexpr Vector3 kOverviewAim{0, 0.55f, 1.5f};
+constexpr Vector3 kTroughAt{0, 0.55f, 1.7f};
+constexpr Vector3 kHeldAt{0, 1.36f, 0.05f};
 constexpr int kItemUseSeconds = 3;
 
 const Food kMeat{"Meat", Shape::Box, {0.3f, 0.16f, 0.22f}, {0.75f, 0.15f, 0.15f, 1}};
@@ -51,10 +54,10 @@ GameObject& MakeArmRig(engine::Scene& scene, GameObject& parent, const std::stri
   GameObject& rig = scene.CreateGameObject(name, &parent.transform());
   constexpr engine::Color kSkin{0.93f, 0.75f, 0.6f, 1};
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& arm = MakeShape(scene, "Sleeve", Shape::Capsule, {side * 0.3f, 1.35f, -1.0f}, {0.13f, 0.3f, 0.13f},
+    GameObject& arm = MakeShape(scene, "Sleeve", Shape::Capsule, {side * 0.24f, 1.2f, -0.12f}, {0.11f, 0.22f, 0.11f},
                                 sleeve, &rig.transform());
-    arm.transform().SetLocalEulerAngles({65, 0, -side * 25});
-    MakeShape(scene, "Hand", Shape::Sphere, {side * 0.14f, 1.5f, -0.72f}, {0.12f, 0.1f, 0.14f}, kSkin,
+    arm.transform().SetLocalEulerAngles({70, 0, -side * 35});
+    MakeShape(scene, "Hand", Shape::Sphere, {side * 0.11f, 1.33f, 0.07f}, {0.1f, 0.08f, 0.12f}, kSkin,
               &rig.transform());
   }
   return rig;
@@ -74,11 +77,11 @@ void BuildItems(engine::Scene& scene, GameObject& flow, game::StationItemSelectM
                 const std::vector<Food>& foods, int animals) {
   for (int i = 0; i < 3; ++i) {
     const Food& food = foods[i];
-    station.Items.emplace_back(&MakeFood(scene, flow, food, kTroughAt, 2.2f));
-    station.Hands.emplace_back(&MakeFood(scene, flow, food, {0, 1.5f, -0.66f}, 0.9f));
+    station.Items.emplace_back(&MakeFood(scene, flow, food, kTroughAt, 1.6f));
+    station.Hands.emplace_back(&MakeFood(scene, flow, food, kHeldAt, 0.7f));
     Vector3 spot = TableSpot(i);
     station.POV_Cams.emplace_back(
-        &MakeCamera(scene, flow, food.name + "Cam", {spot.x, spot.y + 0.45f, spot.z - 0.55f}, spot));
+        &MakeCamera(scene, flow, food.name + "Cam", {spot.x, spot.y + 0.4f, spot.z - 0.5f}, spot));
   }
   // One bowl per animal at the trough's ends; each holds the eaten form of every food.
   for (int animal = 0; animal < animals; ++animal) {
@@ -86,7 +89,9 @@ void BuildItems(engine::Scene& scene, GameObject& flow, game::StationItemSelectM
     for (int i = 0; i < 3; ++i) {
       Food eaten = foods[i];
       eaten.size.y *= 0.4f;
-      station.ItemsAnimalEating.emplace_back(&MakeFood(scene, flow, eaten, {x, 0.58f, 1.9f}, 1.6f));
+      GameObject& prop = MakeFood(scene, flow, eaten, {x, 0.58f, 2.0f}, 1.6f);
+      prop.SetActive(false);  // shown once a food is chosen
+      station.ItemsAnimalEating.emplace_back(&prop);
     }
   }
 }
@@ -119,7 +124,9 @@ std::vector<Food> FoodsOf(const std::string& animal) {
   return {kHay, kApple, kCarrot};
 }
 
-Vector3 TableSpot(int index) { return {-0.55f + 0.55f * static_cast<float>(index), 0.9f, 0.6f}; }
+Vector3 TableSpot(int index) { return {-0.5f + 0.5f * static_cast<float>(index), 0.88f, 0.55f}; }
+
+Vector3 KeeperSpot() { return {0, 0, -0.6f}; }
 
 GameObject& MakeFood(engine::Scene& scene, GameObject& parent, const Food& food, Vector3 at, float scale) {
   return MakeShape(scene, food.name, food.shape, at, food.size * scale, food.color, &parent.transform());
@@ -130,7 +137,7 @@ game::StationItemSelectManger& BuildFeedingCloseUp(StationContext& context, Game
   engine::Scene& scene = context.scene;
   GameObject& flow = scene.CreateGameObject("FeedingFlow", &station.transform());
   auto& manager = *flow.AddComponent<game::StationItemSelectManger>();
-  manager.IdleView = &MakeCamera(scene, flow, "IdleView", kOverviewAt, {0, 0.7f, 1.2f});
+  manager.IdleView = &MakeCamera(scene, flow, "IdleView", kOverviewAt, kOverviewAim);
   BuildItems(scene, flow, manager, foods, static_cast<int>(context.enclosureSpec.animals.size()));
   BuildArms(scene, flow);
   BuildControls(context, manager);

@@ -25,8 +25,9 @@ struct Food {
 
 // Three foods, in browsing order.
 std::vector<Food> FoodsOf(const std::string& animal);
-// Where food i lies on the station's table.
+// Where food i lies on the station's table, and where the keeper stands to feed.
 engine::Vector3 TableSpot(int index);
+engine::Vector3 KeeperSpot();
 engine::GameObject& MakeFood(engine::Scene& scene, engine::GameObject& parent, const Food& food,
                              engine::Vector3 at, float scale);
 

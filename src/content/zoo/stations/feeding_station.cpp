@@ -14,6 +14,7 @@
 #include "game/care/random_task_assigner.h"
 #include "game/care/station_item_select_manger.h"
 #include "game/enclosures/animal_enclosure.h"
+#include "game/player/player_control.h"
 #include "game/scripting/instance_manager.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
@@ -30,10 +31,10 @@ constexpr engine::Color kWood{0.55f, 0.38f, 0.2f, 1};
 
 void BuildTroughAndTable(StationContext& context, GameObject& root, const std::vector<Food>& foods) {
   engine::Scene& scene = context.scene;
-  MakeShape(scene, "Trough", Shape::Box, {0, 0.3f, 1.6f}, {2.2f, 0.5f, 0.7f}, kWood, &root.transform());
-  MakeShape(scene, "Table", Shape::Box, {0, 0.75f, 0.6f}, {1.8f, 0.08f, 0.6f}, kWood, &root.transform());
-  for (float x : {-0.8f, 0.8f})
-    MakeShape(scene, "TableLeg", Shape::Box, {x, 0.37f, 0.6f}, {0.08f, 0.72f, 0.08f}, kWood, &root.transform());
+  MakeShape(scene, "Trough", Shape::Box, {0, 0.3f, 1.7f}, {2.2f, 0.5f, 0.7f}, kWood, &root.transform());
+  MakeShape(scene, "Table", Shape::Box, {0, 0.75f, 0.55f}, {1.5f, 0.08f, 0.45f}, kWood, &root.transform());
+  for (float x : {-0.65f, 0.65f})
+    MakeShape(scene, "TableLeg", Shape::Box, {x, 0.37f, 0.55f}, {0.08f, 0.72f, 0.08f}, kWood, &root.transform());
   for (int i = 0; i < 3; ++i) MakeFood(scene, root, foods[i], TableSpot(i), 1);
   MakeFloatingIcon(scene, root, "FeedingSign", 3.2f, kFeeding, Shape::Sphere);
 }
@@ -44,8 +45,12 @@ void WireStation(StationContext& context, GameObject& root, game::StationItemSel
   Ref<game::GameProgressManager> zoo = context.zoo;
   Ref<game::AnimalEnlosureObjects> enclosure(&context.enclosure);
   auto& trigger = MakeTriggerVolume(context.scene, "FeedingTrigger", root, {0, 1.5f, 0}, {2.4f, 3, 2.4f});
-  trigger.EnterEvent.AddListener([flowRef, zoo, animal = context.enclosureSpec.animal] {
+  GameObject& spot = context.scene.CreateGameObject("FeedingSpot", &root.transform());
+  spot.transform().SetLocalPosition(KeeperSpot());
+  Ref<engine::Transform> spotRef(&spot.transform());
+  trigger.EnterEvent.AddListener([flowRef, zoo, spotRef, animal = context.enclosureSpec.animal] {
     if (!flowRef || flowRef->gameObject().ActiveSelf()) return;
+    if (spotRef) game::PlacePlayer(*spotRef);
     flowRef->IM = game::InstanceManager::Instance();
     if (zoo) {
       zoo->PathActive(false);
