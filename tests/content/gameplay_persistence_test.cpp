@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "content/scene_registry.h"
+#include "content/story_seen.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/frame_commit.h"
@@ -28,6 +29,7 @@ TEST(GameplayPersistence, SecondVisitFindsWhatTheFirstLeft) {
   int balanceLeft = 0;
   {
     auto& prefs = engine::PreferenceStore::OpenAt(file);
+    content_testing::MarkStorySeen(prefs);
     engine::World world;
     engine::InstallPreferenceFrameCommit(world);
     content::RegisterScenes(world.Scenes());

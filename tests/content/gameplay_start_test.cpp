@@ -8,12 +8,14 @@
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
 #include "support/game_fixture.h"
+#include "content/story_seen.h"
 
 namespace {
 
 class GameplayStart : public testing_support::GameTest {
  protected:
   void SetUp() override {
+    content_testing::MarkStorySeen(prefs);
     content::RegisterScenes(world.Scenes());
     ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
   }

@@ -29,6 +29,7 @@
 #include "game/player/path_target.h"
 #include "game/player/player_teleport.h"
 #include "support/game_fixture.h"
+#include "content/story_seen.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ class KeeperTest : public testing_support::GameTest {
 
   // Loads the zoo and runs until the keeper has let go of its spawn hold.
   void Start() {
+    content_testing::MarkStorySeen(prefs);
     content::RegisterScenes(world.Scenes());
     ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
     RunFrames(1);

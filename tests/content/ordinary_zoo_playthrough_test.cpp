@@ -18,6 +18,7 @@
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
 #include "support/game_fixture.h"
+#include "content/story_seen.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class OrdinaryZooTest : public testing_support::GameTest {
     content::RegisterScenes(world.Scenes());
     // Past the first visit, so no pocket money mixes into the balances.
     prefs.SetInt("FirstPlay", 1);
+    content_testing::MarkStorySeen(prefs);
     Visit();
   }
   // Loads the zoo and waits until it has started.
@@ -81,7 +83,8 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   game::AnimalDataManager& adoption = *Lion().AnimalsDataManager;
   ASSERT_TRUE(adoption.AnimalAdoptionPanel->ActiveSelf());
   ASSERT_TRUE(adoption.Adopt[0]->Click());
-  ASSERT_TRUE(RunUntil(180, [&] { return adoption.TapBoxButton->gameObject().ActiveInHierarchy(); }));
+  // The crate's delivery cut-scene (4 s) plays before the tap game.
+  ASSERT_TRUE(RunUntil(300, [&] { return adoption.TapBoxButton->gameObject().ActiveInHierarchy(); }));
   for (int i = 0; i < 11; ++i) adoption.TapBoxButton->Click();
   RunFrames(2);
   EXPECT_EQ(Stored("LionSimbaAdopted"), 1);

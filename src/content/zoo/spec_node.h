@@ -120,6 +120,10 @@ class Node {
       Refuse(std::to_string(index) + " is not an index of the " + std::to_string(size) + " entries");
     return index;
   }
+  bool Bool() const {
+    if (!value_.is_boolean()) Refuse("expected true or false, got " + TypeName(value_));
+    return value_.get<bool>();
+  }
   float Number() const {
     if (!value_.is_number()) Refuse("expected a number, got " + TypeName(value_));
     double number = value_.get<double>();

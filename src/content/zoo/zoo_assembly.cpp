@@ -8,6 +8,7 @@
 #include "game/session/game_manager.h"
 #include "game/core/pref_components.h"
 #include "game/core/pref_keys.h"
+#include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
 #include "game/scripting/instance_manager.h"
@@ -16,6 +17,8 @@
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/game_progress_resetter.h"
 #include "game/care/random_task_assigner.h"
+#include "game/zoo/interactive_hud.h"
+#include "game/zoo/objectives_manager.h"
 
 namespace content::zoo {
 
@@ -95,6 +98,16 @@ void AssembleStoryAndMap(game::GameProgressManager& gpm, const StoryParts& story
   gpm.AreaLocks = map.areaLocks;
 }
 
+// Each crate plays its delivery; DIRECTIONS leads to the chapter's enclosure gate.
+void AssembleStoryScript(const EnclosureParts& enclosures, const StoryScriptParts& script) {
+  for (std::size_t i = 0; i < enclosures.enclosures.size(); ++i) {
+    const game::AnimalEnlosureObjects& enclosure = *enclosures.enclosures[i];
+    if (enclosure.AnimalsDataManager) enclosure.AnimalsDataManager->AdoptionTimeline = script.deliveries[i];
+    if (enclosure.EnclosureChapterObjective)
+      enclosure.EnclosureChapterObjective->EnclosureInteractiveHUD = script.gateMarkers[i];
+  }
+}
+
 }  // namespace
 
 // The riding forms walk like the keeper; cars hand the chase camera and the
@@ -122,6 +135,7 @@ void AssembleZoo(const ZooParts& parts) {
   AssembleEnclosures(gpm, parts.zoo, parts.enclosures);
   AssembleStoryAndMap(gpm, parts.story, parts.map);
   gpm.RTA = parts.care.quests;
+  AssembleStoryScript(parts.enclosures, parts.script);
   FillGameManager(*managers.game, parts.keeper);
   AssembleRidesAndCars(parts);
   managers.loader->sceneName = {parts.zoo.scenes.environment};

@@ -6,6 +6,7 @@
 #include "content/zoo/care.h"
 #include "content/zoo/rides.h"
 #include "content/zoo/zoo_cars.h"
+#include "content/zoo/story_script.h"
 #include "content/zoo/zoo_parts.h"
 #include "content/zoo/zoo_spec.h"
 
@@ -23,6 +24,7 @@ struct ZooParts {
   CareParts care;
   RideParts rides;
   CarParts cars;
+  StoryScriptParts script;
 };
 
 void AssembleZoo(const ZooParts& parts);

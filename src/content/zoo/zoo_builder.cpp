@@ -7,6 +7,7 @@
 #include "content/zoo/enclosures.h"
 #include "content/zoo/map.h"
 #include "content/zoo/story.h"
+#include "content/zoo/story_script.h"
 #include "content/zoo/ticket_booth.h"
 #include "content/zoo/zoo_assembly.h"
 #include "content/zoo/zoo_hud.h"
@@ -57,6 +58,8 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.care = BuildCare(scene, zoo, *parts.hud.layers, parts.enclosures, parts.managers.progress);
   parts.rides = BuildRides(scene, zoo, *parts.hud.layers, parts.keeper, parts.managers);
   parts.cars = BuildCars(scene, zoo, *parts.hud.layers, parts.keeper, parts.managers);
+  parts.script = BuildStoryScript(scene, zoo, *parts.hud.layers, parts.keeper, parts.enclosures, parts.story,
+                                  *parts.managers.progress);
   AssembleZoo(parts);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/zoo/station_kind.h"
+#include "content/zoo/story_script_spec.h"
 #include "engine/math/vector.h"
 #include "game/core/zoo_type.h"
 
@@ -142,6 +143,7 @@ struct ZooSpec {
   RidesSpec rides;
   std::vector<CarSpec> cars;
   std::vector<std::string> ambience;  // looping sounds of the zoo (content/sounds)
+  StoryScriptSpec script;
 };
 
 }  // namespace content::zoo

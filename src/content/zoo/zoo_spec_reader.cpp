@@ -12,6 +12,7 @@
 #include "content/sounds/sound_library.h"
 #include "content/zoo/ride_spec_reader.h"
 #include "content/zoo/spec_node.h"
+#include "content/zoo/story_script_reader.h"
 
 namespace content::zoo {
 
@@ -153,7 +154,8 @@ PlaceSpec ReadPlace(const Node& node, std::size_t enclosures) {
 }
 
 ZooSpec ReadZoo(const Node& root) {
-  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars", "ambience"});
+  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars",
+               "ambience", kStoryScriptFields[0], kStoryScriptFields[1], kStoryScriptFields[2], kStoryScriptFields[3]});
   ZooSpec zoo;
   zoo.type = root["type"].OneOf<game::ZooType>(
       {{"Simple", game::ZooType::Simple}, {"Jurrasic", game::ZooType::Jurrasic}, {"Aquarium", game::ZooType::Aquarium}});
@@ -187,6 +189,7 @@ ZooSpec ReadZoo(const Node& root) {
   if (zoo.type == game::ZooType::Simple && zoo.places.size() <= Limits::kFirstChapterPlace)
     placesNode.Refuse("a Simple zoo needs entry " + std::to_string(Limits::kFirstChapterPlace) +
                       " (the first chapter's spot); it has " + std::to_string(zoo.places.size()) + " entries");
+  zoo.script = ReadStoryScript(root, zoo);
   return zoo;
 }
 
@@ -199,7 +202,10 @@ ZooSpecRead ReadZooSpec(std::string_view text, const std::string& file) {
   try {
     root = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
-    return {std::nullopt, file + ": not valid JSON near byte " + std::to_string(e.byte)};
+    // The parser checks every text is UTF-8; say so when that is what failed.
+    const bool utf8 = std::string_view(e.what()).find("UTF-8") != std::string_view::npos;
+    return {std::nullopt, file + (utf8 ? ": not UTF-8 text near byte " : ": not valid JSON near byte ") +
+                              std::to_string(e.byte)};
   } catch (const json::exception&) {  // a number too large for a double
     return {std::nullopt, file + ": not valid JSON (a number out of range)"};
   }

@@ -92,7 +92,10 @@ void MarkerLayer::LateUpdate() {
     WorldMarker* marker = ref.Get();
     if (!marker || !marker->IsActiveAndEnabled()) continue;
     if (!marker->onScreen_) marker->onScreen_ = Ref<GameObject>(&MakeInstance(*marker));
-    Place(*marker, *camera, scale);
+    const bool near = marker->showWithin <= 0 ||
+                      Distance(camera->transform().Position(), marker->TargetPoint()) <= marker->showWithin;
+    if (marker->onScreen_->ActiveSelf() != near) marker->onScreen_->SetActive(near);
+    if (near) Place(*marker, *camera, scale);
   }
 }
 

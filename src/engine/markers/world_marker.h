@@ -18,6 +18,8 @@ class WorldMarker : public Component {
   std::string label;
   Color color{1, 0.8f, 0.2f, 1};
   bool clampToEdge = true;
+  // Shown only within this distance of the camera (0: at any distance).
+  float showWithin = 0;
 
   // The on-screen instance; null until a marker layer has made it.
   GameObject* OnScreenElement() const { return onScreen_.Get(); }

@@ -10,6 +10,8 @@ void FollowerAgent::SetTarget(Transform* target) {
   target_ = Ref<Transform>(target);
   planned_ = false;
   warned_ = false;
+  // An idle follower may keep its agent off; following needs it.
+  if (auto* agent = GetComponent<NavMeshAgent>(); agent && target) agent->SetEnabled(true);
 }
 
 bool FollowerAgent::HasReached() const {
@@ -19,7 +21,13 @@ bool FollowerAgent::HasReached() const {
 
 void FollowerAgent::Update() {
   auto* agent = GetComponent<NavMeshAgent>();
-  if (!agent || !target_) return;
+  if (!agent) return;
+  if (!target_) {
+    // Let go of the target: stand where it is.
+    if (planned_) agent->ResetPath();
+    planned_ = false;
+    return;
+  }
   agent->stoppingDistance = stoppingDistance;
   const Vector3 goal = target_->Position();
   if (planned_ && Distance(goal, plannedFor_) < repathDistance) return;

@@ -2,6 +2,7 @@
 // guide after the keeper). It plans a new path when the target has moved more
 // than `repathDistance` from where the last path led, and stops within
 // `stoppingDistance` of it. `Player` is the transform scene data hands it.
+// Setting a target switches the agent on, so an idle follower may keep it off.
 #pragma once
 
 #include "engine/core/component.h"

@@ -115,7 +115,9 @@ void PlayableDirector::Update() {
       EvaluateTo(time_);
       if (state_ != PlayState::Playing) return;  // a signal at the end stopped it
       Stop();
+      // After the object is off, so what follows the cut-scene sees it over.
       if (deactivateOnEnd) gameObject().SetActive(false);
+      reachedEnd.Invoke();
       return;
   }
 }

@@ -35,6 +35,9 @@ class PlayableDirector : public Component {
   bool deactivateOnEnd = false;
   SceneEvent<> played;
   SceneEvent<> stopped;
+  // Only when the play head reached the end (not when stopped or switched
+  // off early, as a scene being torn down does).
+  SceneEvent<> reachedEnd;
 
   // False when the graph refused to start (the reason is logged).
   bool Play();

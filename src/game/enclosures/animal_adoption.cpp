@@ -1,5 +1,6 @@
 #include "game/enclosures/animal_adoption.h"
 
+
 #include "engine/anim/animator.h"
 #include "engine/core/element_at.h"
 #include "engine/core/log.h"
@@ -13,6 +14,7 @@
 #include "game/core/pref_keys.h"
 #include "game/core/prefs.h"
 #include "game/core/wallet.h"
+#include "game/scripting/timeline_events.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -96,6 +98,7 @@ void AnimalDataManager::AdoptAnimal(int index) {
   if (Wallet::Covers(Currency::Vezozur, animal.AdoptionPriceVezozur, LoweconomyPanel(0))) {
     engine::SetActive(AnimalAdoptionPanel, false);
     engine::SetActive(DeliveryBox, true);
+    if (AdoptionTimeline) AdoptionTimeline->Play();
     StartDecay();
     PlayCrate("BoxIdle", 0);
   }

@@ -22,6 +22,8 @@ class Text;
 
 namespace game {
 
+class TimelineController;
+
 // Shared configuration; only the adopted flag is stored.
 struct AnimalData {
   std::string Name;
@@ -46,6 +48,8 @@ class AnimalDataManager : public engine::Component {
   engine::Prefab AnimalFemalePrefab;
   engine::Ref<engine::GameObject> AnimalAdoptionPanel;
   engine::SceneEvent<> OnFirstAdoption;
+  // The delivery cut-scene; without one the crate's own arrival starts the tap game.
+  engine::Ref<TimelineController> AdoptionTimeline;
   engine::Ref<engine::GameObject> TimelineAnimalPosition;
   engine::Ref<engine::GameObject> DeliveryBox;
   float BoxOpenAmount = 0;
