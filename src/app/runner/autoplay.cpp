@@ -75,14 +75,21 @@ void Autoplay::Decide(engine::World& world, const SeenScreen& seen, double time)
     Fail("no progress in " + std::to_string(static_cast<int>(kObjectiveTimeout)) + " s");
     return;
   }
+  if (seen.Button("SKIP")) {
+    // A cut-scene plays: watch it, as the keeper cannot move meanwhile.
+    Stand(world);
+    objectiveSince_ = time;
+    lostSince_ = arrivedSince_ = stuckSince_ = -1;
+    return;
+  }
   if (ClickWanted(world, seen)) return;
   FindTheWay(world, seen, time);
 }
 
 // The buttons that move the chapter on, in the order a player would press them.
 bool Autoplay::ClickWanted(engine::World& world, const SeenScreen& seen) {
-  const SeenButton* b = nullptr;
-  if ((b = seen.Button("COLLECT"))) collecting_ = true;
+  const SeenButton* b = seen.Button("NEXT");  // a conversation is read first
+  if (!b && (b = seen.Button("COLLECT"))) collecting_ = true;
   if (!b) b = seen.Button("OK");
   if (!b) b = seen.Button("CONTINUE");
   if (!b) b = seen.Button("TAP!");

@@ -1,8 +1,8 @@
 // Autoplay: a bot that plays the zoo's first chapter from what the screen
 // shows (ScreenReader): it reads the objective strip, presses DIRECTIONS when
 // no path line shows, walks the keeper along the line with the move axes,
-// and clicks the buttons a player would (BUY, ADOPT, TAP!, CONTINUE, UNLOCK,
-// COLLECT) through the UI hit test. It ends when the chapter's reward is
+// and clicks the buttons a player would (NEXT in a conversation, BUY, ADOPT,
+// TAP!, CONTINUE, UNLOCK, COLLECT) through the UI hit test. It ends when the chapter's reward is
 // collected, or fails naming the objective it could not reach and why.
 #pragma once
 

@@ -65,6 +65,7 @@ void BuildDialogueBox(StoryStage& stage) {
   MakeButton(scene, box, "NextButton", "NEXT", {1, 0}, {-90, 45}, {150, 60})
       .onClick.AddListener(*manager, &game::DialogueManager::DisplayNextSentence);
   manager->DialogueBox = &box;
+  box.SetActive(false);  // opened by the first conversation
 }
 
 void BuildSkipPanel(StoryStage& stage) {
@@ -139,7 +140,7 @@ Guide BuildGuide(StoryStage& stage, const GuideSpec& spec) {
   auto* capsule = body.AddComponent<engine::CapsuleCollider>();
   capsule->SetCenter({0, 0.9f, 0});
   auto* agent = body.AddComponent<engine::NavMeshAgent>();
-  agent->speed = 3.5f;
+  agent->speed = 6;  // faster than the keeper walks, so it catches up
   agent->SetEnabled(false);  // until the guide first walks, when the zoo's mesh exists
   guide.follower = body.AddComponent<engine::FollowerAgent>();
   guide.follower->Player = &stage.keeper.keeper->transform();
