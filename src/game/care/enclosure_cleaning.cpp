@@ -85,6 +85,8 @@ void EnclosureCleaning::RestorePreviousGarbage() {
     break;
   }
   GarbageAmount = Store().GetInt(keys::GarbageAmount(EnclosureTitle));
+  if (GarbageAmount > 0)
+    engine::Log::Info("cleaning " + EnclosureTitle + ": " + std::to_string(GarbageAmount) + " pieces kept from last time");
   if (GarbageAmount >= kDirtyAmount) engine::SetActive(CleaningHud, true);
 }
 

@@ -121,6 +121,7 @@ void RandomTaskAssigner::RestoreAssigned(int slot) {
       engine::Log::Info("activating showering hud number : " + std::to_string(enclosure));
   }
   ShowQuestLine(slot, completed);
+  engine::Log::Info("quest restored: " + AssignObjectiveText(slot) + (completed ? " (done)" : ""));
 }
 
 // The quest line of the menu and the HUD line carry the quest text; the tick

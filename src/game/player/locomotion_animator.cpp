@@ -29,8 +29,10 @@ std::shared_ptr<engine::AnimatorController> MakeLocomotionController(const Locom
   // straight back to walking.
   AnimatorState drive{.name = "Drive", .length = 1, .loop = true};
   AnimatorState none{.name = "None", .length = 0.01f, .loop = false};
-  c->states = {locomotion, jump, land, runLand, drive, none};
-  for (const char* from : {"Land", "RunLand", "None"})
+  // A pick-up (the shovel while cleaning) holds the keeper still for its length.
+  AnimatorState pickUp{.name = "PickUp", .length = 0.8f, .loop = false};
+  c->states = {locomotion, jump, land, runLand, drive, pickUp, none};
+  for (const char* from : {"Land", "RunLand", "PickUp", "None"})
     c->transitions.push_back({.from = from, .to = "Locomotion", .hasExitTime = true, .exitTime = 1,
                               .duration = 0.1f});
   return c;

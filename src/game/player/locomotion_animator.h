@@ -1,7 +1,7 @@
 // The animator controller of a walking character: a "Locomotion" state whose
 // root speed follows "Walk" and "Run" as the CharacterController sets them,
-// "Jump" (sets "Jumping"), and "Land" / "RunLand" (clear it, then back to
-// locomotion). Root speeds are given as ground speeds and divided by the
+// "Jump" (sets "Jumping"), "Land" / "RunLand" (clear it, then back to
+// locomotion), the seated "Drive" and the short "PickUp" action. Root speeds are given as ground speeds and divided by the
 // controller's root-motion factor (m_MoveSpeedMultiplier + SpeedChange).
 #pragma once
 
