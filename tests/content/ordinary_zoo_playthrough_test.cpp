@@ -97,6 +97,8 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
   EXPECT_TRUE(Lion().AnimalControlStation->ActiveInHierarchy());
   WalkTo("AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
   Press("UnlockItemButton");
+  EXPECT_TRUE(zoo->ChapterCompletePanel->ActiveSelf());
+  EXPECT_FALSE(zoo->ObjectiveCompletePanel->ActiveSelf()) << "chapter 2's list is not shown behind the reward";
   EXPECT_EQ(Stored("LionFeedingStationUnlocked"), 1);
   EXPECT_EQ(Stored("0ZooObjective2"), 1);
   EXPECT_EQ(Stored("Zoo02"), 1);
@@ -150,6 +152,41 @@ TEST_F(OrdinaryZooTest, DirectionsLeadTheLineToEachObjectiveInTurn) {
   Press("OnScreenObjective");
   Press("DirectionsButton");
   EXPECT_TRUE(lineEndsAt(*Lion().AnimalAdoptionStation)) << "DIRECTIONS follows the objective";
+}
+
+// Too little money says which currency and how much is missing, and the
+// panel closes without watching an ad.
+TEST_F(OrdinaryZooTest, TheLowFundsPanelSaysWhatIsMissingAndCloses) {
+  zoo->AddCash(120);
+  WalkTo("BuyEnclosureTrigger");
+  Press("BuyEnclosureButton");
+  ASSERT_TRUE(zoo->NotEnoughCashPanel->ActiveSelf());
+  EXPECT_EQ(zoo->NotEnoughCashTitle->text, "NOT ENOUGH CASH");
+  EXPECT_EQ(zoo->NotEnoughCashAmount->text, "YOU NEED 380 MORE CASH");
+  EXPECT_EQ(Stored("Duzivari"), 120) << "nothing paid";
+  Press("CloseLowFunds");
+  EXPECT_FALSE(zoo->NotEnoughCashPanel->ActiveSelf());
+}
+
+// The booth panel closes without buying; a bought upgrade shows the new booth
+// at once and says when its higher income begins.
+TEST_F(OrdinaryZooTest, ABoothUpgradeShowsTheNewBoothAtOnceAndSaysWhenItPays) {
+  Press("OpenBoothPanel");
+  Press("CloseBoothPanel");
+  EXPECT_FALSE(zoo->TicketBoothPanel->ActiveSelf());
+  EXPECT_EQ(Stored("ZooTicketBoothLevel"), 0);
+  zoo->AddCash(2000);
+  Press("OpenBoothPanel");
+  Press("BuyBoothUpgrade");
+  EXPECT_EQ(Stored("ZooTicketBoothLevel"), 1);
+  EXPECT_FALSE(zoo->TicketBooths[0]->ActiveSelf());
+  EXPECT_TRUE(zoo->TicketBooths[1]->ActiveSelf());
+  engine::GameObject* notice = world.Find("BoothNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(world.Find("BoothNoticeText")->GetComponent<engine::Text>()->text,
+            "NEW BOOTH! +40 CASH A PAYMENT FROM YOUR NEXT VISIT");
+  RunSeconds(5.5f);
+  EXPECT_FALSE(notice->ActiveSelf()) << "the notice goes away on its own";
 }
 
 TEST_F(OrdinaryZooTest, ArrivingAtAnEnclosurePopsTheProgressBarDownForThreeSeconds) {

@@ -43,7 +43,7 @@ engine::Slider& MakeSlider(Scene& scene, GameObject& parent, const std::string& 
 // The bar waits above the screen until an enclosure shows it; its milestones
 // drop down under it and its arrow turns with them.
 void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler& bar) {
-  GameObject& ui = layers.Panel(HudLayer::Hud, "ProgressBar", {0.5f, 1}, {0, 120}, {620, 150});
+  GameObject& ui = layers.Panel(HudLayer::Hud, "ProgressBar", {0.5f, 1}, {0, 250}, {620, 150});
   bar.animalImage = MakePanel(scene, ui, "AnimalImage", {0, 0.5f}, {70, 0}, {110, 110}, {1, 1, 1, 1})
                         .GetComponent<engine::Image>();
   bar.enclosureNameText = &MakeLabel(scene, ui, "EnclosureName", "", {0.5f, 1}, {60, -25}, {420, 40});
@@ -71,7 +71,7 @@ void BuildPanel(Scene& scene, HudLayers& layers, const ZooSpec& zoo, game::Enclo
   bar.progressPanelText = &MakeLabel(scene, panel, "ProgressText", "progress 0%", {0.5f, 0.5f}, {80, 130}, {300, 36});
   bar.checkboxesProgressPanel = CheckMarks(scene, panel, "PanelCheck", {170, 0});
   bar.setPathButton = &MakeButton(scene, panel, "SetPathButton", "SET PATH", {0.3f, 0}, {0, 55}, {220, 70});
-  bar.teleportButton = &MakeButton(scene, panel, "TeleportButton", "TELEPORT (100)", {0.7f, 0}, {0, 55}, {260, 70});
+  bar.teleportButton = &MakeButton(scene, panel, "TeleportButton", "TELEPORT (100 CASH)", {0.7f, 0}, {0, 55}, {270, 70});
   for (std::size_t i = 0; i < zoo.enclosures.size(); ++i)
     MakeButton(scene, panel, "Show " + zoo.enclosures[i].title, zoo.enclosures[i].title, {0, 0.5f},
                {130 + 165.0f * static_cast<float>(i), -70}, {150, 50})

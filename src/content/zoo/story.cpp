@@ -121,6 +121,8 @@ void WireCheckpoints(const ChapterSpec& spec, game::AnimalEnlosureObjects& enclo
     cps[k]->OnCheckpointComplete.AddListener(cps[k + 1], &game::CheckpointManager::LoadCheckpoint);
   cps.back()->OnCheckpointComplete.AddListener([zoo, reward = spec.reward, chapter] {
     if (!zoo) return;
+    // The next chapter's list fills in behind; the reward panel stands alone.
+    engine::SetActive(zoo->ObjectiveCompletePanel, false);
     zoo->ActivateChapterCompletePanel(reward);
     zoo->LevelCompleted(chapter + 1);
     zoo->LoadChapter();

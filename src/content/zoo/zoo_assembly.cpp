@@ -1,6 +1,8 @@
 #include "content/zoo/zoo_assembly.h"
 
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "engine/camera/chase_camera.h"
 #include "game/player/camera_manager.h"
 #include "engine/ui/widget_group.h"
@@ -48,12 +50,32 @@ void AssembleEconomy(game::GameProgressManager& gpm, const ZooSpec& zoo, const E
   gpm.EnclosurPopulationParent = economy.enclosurePopulation;
 }
 
+// An upgrade shows the new booth at once and says when it pays more: the
+// income unit follows the booth level at the next visit.
+void AssembleBoothUpgrades(game::GameProgressManager& gpm, const ZooSpec& zoo, const EconomyParts& economy,
+                           const HudParts& hud) {
+  const std::vector<int>& prices = zoo.economy.boothPrices;
+  for (std::size_t i = 0; i < gpm.TicketBoothUpgradeEvents.size() && i + 1 < economy.booths.size(); ++i) {
+    auto& upgrade = gpm.TicketBoothUpgradeEvents[i];
+    upgrade.AddListener(engine::HideObject(economy.booths[i]));
+    upgrade.AddListener(engine::ShowObject(economy.booths[i + 1]));
+    const int unit = (prices[i + 1] - 1) / 1000 * zoo.economy.incomeMultiplier;
+    const std::string text = "NEW BOOTH! +" + std::to_string(unit) + " CASH A PAYMENT FROM YOUR NEXT VISIT";
+    upgrade.AddListener([notice = hud.boothNotice, label = hud.boothNoticeText, text] {
+      engine::SetText(label, text);
+      engine::SetActive(notice, true);
+    });
+  }
+}
+
 void AssembleHud(game::GameProgressManager& gpm, const HudParts& hud) {
   gpm.DuzivariText = hud.duzivari;
   gpm.VezozurText = hud.vezozur;
   gpm.TicketBoothPanel = hud.boothPanel;
   gpm.TicketBoothCost = hud.boothCost;
   gpm.NotEnoughCashPanel = hud.lowFunds;
+  gpm.NotEnoughCashTitle = hud.lowTitle;
+  gpm.NotEnoughCashAmount = hud.lowAmount;
   gpm.DuzivariAdButton = hud.cashAd;
   gpm.VezozurAdButton = hud.gemsAd;
   gpm.ChapterCompletePanel = hud.chapterComplete;
@@ -132,6 +154,7 @@ void AssembleZoo(const ZooParts& parts) {
   game::GameProgressManager& gpm = *managers.progress;
   AssembleEconomy(gpm, parts.zoo, parts.economy, managers.firstPlay);
   AssembleHud(gpm, parts.hud);
+  AssembleBoothUpgrades(gpm, parts.zoo, parts.economy, parts.hud);
   AssembleEnclosures(gpm, parts.zoo, parts.enclosures);
   AssembleStoryAndMap(gpm, parts.story, parts.map);
   gpm.RTA = parts.care.quests;

@@ -8,6 +8,7 @@
 #include "engine/ui/widget_group.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/offers_data_manager.h"
+#include "game/scripting/event_triggers.h"
 
 namespace content::zoo {
 
@@ -35,8 +36,19 @@ void BuildBoothPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgre
   MakeLabel(scene, panel, "BoothTitle", "UPGRADE TICKET BOOTH", {0.5f, 1}, {0, -45}, {500, 60});
   hud.boothCost = &MakeLabel(scene, panel, "TicketBoothCost", "0", {0.5f, 0.5f}, {0, 10}, {300, 60});
   hud.boothCost->icon = engine::kCashIcon;
-  MakeButton(scene, panel, "BuyBoothUpgrade", "BUY", {0.5f, 0}, {0, 60}, {220, 70})
+  MakeButton(scene, panel, "BuyBoothUpgrade", "BUY", {0.3f, 0}, {0, 60}, {200, 70})
       .onClick.AddListener(zoo, &game::GameProgressManager::UpgradeTicketingBooth);
+  MakeButton(scene, panel, "CloseBoothPanel", "CLOSE", {0.7f, 0}, {0, 60}, {200, 70})
+      .onClick.AddListener(engine::HideObject(&panel));
+  // Says at once what an upgrade bought and when its income starts.
+  GameObject& notice = layers.Panel(HudLayer::Panels, "BoothNotice", {0.5f, 0.8f}, {0, 0}, {760, 110},
+                                    {0.2f, 0.45f, 0.7f, 0.95f});
+  hud.boothNoticeText = &MakeLabel(scene, notice, "BoothNoticeText", "", {0.5f, 0.5f}, {0, 0}, {740, 100}, 24);
+  auto* hide = notice.AddComponent<game::EventTriggersDelay>();
+  hide->EnableDelay = 5;
+  hide->EnabledEvent.AddListener(engine::HideObject(&notice));
+  notice.SetActive(false);
+  hud.boothNotice = &notice;
   auto& open = MakeButton(scene, *hud.playerHud, "OpenBoothPanel", "BOOTH", {1, 0}, {-120, 70}, {200, 80});
   open.onClick.AddListener(zoo, &game::GameProgressManager::ShowCost);
   open.onClick.AddListener(engine::ShowObject(&panel));
@@ -75,10 +87,16 @@ void BuildRewardPanels(Scene& scene, HudLayers& layers, HudParts& hud) {
 
 // Too little money: free cash or gems for a rewarded ad.
 void BuildLowFundsPanel(Scene& scene, HudLayers& layers, const Ref<game::OffersDataManager>& offers, HudParts& hud) {
-  GameObject& panel = layers.Panel(HudLayer::Dialogs, "NotEnoughCashPanel", {0.5f, 0.5f}, {0, 0}, {520, 260});
-  MakeLabel(scene, panel, "LowTitle", "NOT ENOUGH MONEY", {0.5f, 1}, {0, -45}, {500, 60});
-  hud.cashAd = &MakeButton(scene, panel, "FreeCashButton", "FREE CASH", {0.3f, 0}, {0, 60}, {200, 70});
-  hud.gemsAd = &MakeButton(scene, panel, "FreeGemsButton", "FREE GEMS", {0.7f, 0}, {0, 60}, {200, 70});
+  // Opaque, so the panel it answers does not show through it.
+  GameObject& panel = layers.Panel(HudLayer::Dialogs, "NotEnoughCashPanel", {0.5f, 0.5f}, {0, 0}, {560, 300},
+                                   {0.1f, 0.12f, 0.16f, 1});
+  hud.lowTitle = &MakeLabel(scene, panel, "LowTitle", "NOT ENOUGH MONEY", {0.5f, 1}, {0, -45}, {500, 60});
+  hud.lowAmount = &MakeLabel(scene, panel, "LowAmount", "", {0.5f, 0.5f}, {0, 25}, {520, 50}, 24);
+  // One of the two ad buttons shows, on the left; CLOSE on the right.
+  hud.cashAd = &MakeButton(scene, panel, "FreeCashButton", "FREE CASH", {0.3f, 0}, {0, 60}, {220, 70});
+  hud.gemsAd = &MakeButton(scene, panel, "FreeGemsButton", "FREE GEMS", {0.3f, 0}, {0, 60}, {220, 70});
+  MakeButton(scene, panel, "CloseLowFunds", "CLOSE", {0.7f, 0}, {0, 60}, {220, 70})
+      .onClick.AddListener(engine::HideObject(&panel));
   hud.cashAd->onClick.AddListener(offers, &game::OffersDataManager::FreeCash, 500);
   hud.cashAd->onClick.AddListener(engine::HideObject(&panel));
   hud.gemsAd->onClick.AddListener(offers, &game::OffersDataManager::FreeGems, 5);

@@ -67,7 +67,10 @@ struct HudParts {
   engine::Ref<engine::Text> duzivari, vezozur;
   ObjectRef boothPanel;
   engine::Ref<engine::Text> boothCost;
+  ObjectRef boothNotice;
+  engine::Ref<engine::Text> boothNoticeText;
   ObjectRef lowFunds;
+  engine::Ref<engine::Text> lowTitle, lowAmount;
   engine::Ref<engine::Button> cashAd, gemsAd;
   ObjectRef loading;
   ObjectRef chapterComplete;

@@ -95,7 +95,7 @@ void AnimalDataManager::AdoptAnimal(int index) {
   SelectedAnimalIndex = index;
   const AnimalData& animal = *Animals[index];
   // Only tested here: the gems are taken when the crate opens.
-  if (Wallet::Covers(Currency::Vezozur, animal.AdoptionPriceVezozur, LoweconomyPanel(0))) {
+  if (Wallet::Covers(Currency::Vezozur, animal.AdoptionPriceVezozur, LoweconomyPanel(0, animal.AdoptionPriceVezozur))) {
     engine::SetActive(AnimalAdoptionPanel, false);
     engine::SetActive(DeliveryBox, true);
     if (AdoptionTimeline) AdoptionTimeline->Play();

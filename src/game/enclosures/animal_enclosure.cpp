@@ -69,7 +69,7 @@ void AnimalEnlosureObjects::BuyEnclosure() {
     if (zoo) engine::SetActive(zoo->BuyEnclosurePanel, false);
     return;
   }
-  if (!Wallet::Covers(Currency::Duzivari, EnclosurePrice, LoweconomyPanel(1))) return;
+  if (!Wallet::Covers(Currency::Duzivari, EnclosurePrice, LoweconomyPanel(1, EnclosurePrice))) return;
   LogUnlock();
   Wallet::Pay(Currency::Duzivari, EnclosurePrice);
   Store().SetInt(keys::EnclosureUnlocked(AnimalName()), 1);

@@ -228,7 +228,7 @@ void EnclosureProgressBarHandler::TeleportTo(int index) {
   GameProgressManager* zoo = GameProgressManager::Instance();
   if (!zoo) return;
   // Tested first, paid after the trip.
-  if (!Wallet::Covers(Currency::Duzivari, kTeleportFee, LoweconomyPanel(1))) return;
+  if (!Wallet::Covers(Currency::Duzivari, kTeleportFee, LoweconomyPanel(1, kTeleportFee))) return;
   zoo->ActivateMapButton(index);
   zoo->ActivateHUD(index);
   zoo->TeleportPlayer();

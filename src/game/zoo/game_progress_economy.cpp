@@ -31,10 +31,22 @@ void GameProgressManager::Awake() {
   Wallet::Changed().AddListener(this, &GameProgressManager::UpdateCurrency);
 }
 
-LowFunds LoweconomyPanel(int type) {
-  return [type] {
-    if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->ActivateLoweconomyPanel(type);
+LowFunds LoweconomyPanel(int type) { return LoweconomyPanel(type, 0); }
+
+LowFunds LoweconomyPanel(int type, int price) {
+  return [type, price] {
+    GameProgressManager* zoo = GameProgressManager::Instance();
+    if (!zoo) return;
+    const int balance = Wallet::Balance(type == 0 ? Currency::Vezozur : Currency::Duzivari);
+    zoo->SetLoweconomyShortfall(type, price > balance ? price - balance : 0);
+    zoo->ActivateLoweconomyPanel(type);
   };
+}
+
+void GameProgressManager::SetLoweconomyShortfall(int type, int missing) {
+  const std::string currency = type == 0 ? "GEMS" : "CASH";
+  SetText(NotEnoughCashTitle, "NOT ENOUGH " + currency);
+  SetText(NotEnoughCashAmount, missing > 0 ? "YOU NEED " + std::to_string(missing) + " MORE " + currency : "");
 }
 
 void GameProgressManager::OnEnable() {
@@ -183,6 +195,7 @@ void GameProgressManager::UpgradeTicketingBooth() {
     int price = PriceAt(TicketBoothPrices, level);
     const bool affordable = Wallet::Covers(Currency::Duzivari, price, [this, price] {
       SetActive(TicketBoothPanel, false);
+      SetLoweconomyShortfall(1, price - Wallet::Balance(Currency::Duzivari));
       ActivateLoweconomyPanel(1);
       SetText(TicketBoothCost, std::to_string(price));
     });
@@ -216,7 +229,7 @@ void GameProgressManager::SetCost(int val) {
 }
 
 void GameProgressManager::UnlockItem(int amount) {
-  if (!Wallet::TryPay(Currency::Duzivari, amount, LoweconomyPanel(1))) return;
+  if (!Wallet::TryPay(Currency::Duzivari, amount, LoweconomyPanel(1, amount))) return;
   UnlockEvents.Invoke();
   SetActive(UnlockItemPanel, false);
 }

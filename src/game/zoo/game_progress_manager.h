@@ -80,6 +80,8 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   Object RewardPanel;
   Object AdoptionCompletePanel;
   Object NotEnoughCashPanel;
+  // What the low-economy panel says is missing: its title and the amount.
+  Ref<engine::Text> NotEnoughCashTitle, NotEnoughCashAmount;
   Ref<engine::Button> DuzivariAdButton, VezozurAdButton;
   Object AnimalAdoptionPanel;
   std::vector<Object> RewardIcons;  // 2: gem icon, cash icon
@@ -134,6 +136,8 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
   void RewardVezozur(int amount);
   void UpdateDuzivari(int amount);
   void ActivateLoweconomyPanel(int type);
+  // The panel names the currency of `type` and how much of it is missing (none: 0).
+  void SetLoweconomyShortfall(int type, int missing);
   void UpgradeTicketingBooth();
   void ShowCost();
   void SetCost(int val);
@@ -211,5 +215,7 @@ class GameProgressManager : public engine::Component, public LookupInstance<Game
 // The low-funds reaction of a zoo purchase: the zoo's low-economy panel of
 // `type` (0 gems, 1 cash), when a zoo is loaded.
 LowFunds LoweconomyPanel(int type);
+// The same, saying how much of `price` the balance lacks when it opens.
+LowFunds LoweconomyPanel(int type, int price);
 
 }  // namespace game

@@ -51,7 +51,7 @@ void GameProgressManager::ActivateHUD(int Index) {
 
 void GameProgressManager::TeleportPlayer() {
   // Tested, never paid here: whoever sells the trip takes the fee.
-  if (!Wallet::Covers(Currency::Duzivari, kTeleportMinimum, LoweconomyPanel(1))) return;
+  if (!Wallet::Covers(Currency::Duzivari, kTeleportMinimum, LoweconomyPanel(1, kTeleportMinimum))) return;
   TeleportToTarget();
   SetActive(MapParent, false);
   SetActive(TeleportPanel, false);
