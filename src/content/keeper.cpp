@@ -8,6 +8,8 @@
 #include "content/layers.h"
 #include "content/models/people_looks.h"
 #include "content/shapes.h"
+#include "game/player/grounding_weight_relay.h"
+#include "game/player/state_ik.h"
 #include "engine/anim/animator.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_director.h"
@@ -19,6 +21,9 @@
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/ik/body_ik.h"
+#include "engine/ik/foot_grounder.h"
+#include "engine/ik/look_at_ik.h"
 #include "engine/mesh/person_model.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"
@@ -98,7 +103,21 @@ GameObject& BuildModel(Scene& scene, Transform& parent, const char* name, bool f
   engine::MaterialPtr material = engine::Material::Create(std::string("Keeper") + name, {1, 1, 1, 1});
   materials.push_back(material);
   engine::AttachModel(model, female ? femaleModel : maleModel, {1, 1, 1}, material);
+  // Body IK: hands and feet reach the spots of actions, the head turns toward
+  // the camera, the feet stand on uneven ground.
+  model.AddComponent<engine::BodyIK>();
+  model.AddComponent<engine::LookAtIK>();
+  model.AddComponent<engine::FootGrounder>()->groundLayers = engine::LayerMask::Of(kGroundLayer);
+  model.AddComponent<game::LookAtIKHandler>();
   return model;
+}
+
+// The look-at turns toward the main camera once it exists.
+void AimLooksAtCamera(const KeeperParts& parts) {
+  for (const auto& look : {parts.female, parts.male}) {
+    look->GetComponent<engine::LookAtIK>()->target = &parts.camera->transform();
+    look->GetComponent<game::LookAtIKHandler>()->camera = parts.camera;
+  }
 }
 
 // Five rays: the centre and a cross inside the capsule's radius.
@@ -225,6 +244,8 @@ KeeperParts BuildKeeper(Scene& scene, Vector3 spawn) {
   parts.controller = &BuildController(keeper, *modelAnimator, parts.grounder);
   parts.input = keeper.AddComponent<game::ControllerInputManager>();
   BuildCameraRig(scene, parts, spawn);
+  AimLooksAtCamera(parts);
+  keeper.AddComponent<game::GroundingWeightRelay>();
   BuildGuidance(scene, parts, std::move(femaleMaterials), std::move(maleMaterials));
   return parts;
 }

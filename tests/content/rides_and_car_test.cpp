@@ -12,6 +12,7 @@
 #include "engine/physics/car_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
+#include "game/player/state_ik.h"
 #include "game/session/game_manager.h"
 #include "game/zoo/game_progress_manager.h"
 #include "support/game_fixture.h"
@@ -83,6 +84,31 @@ TEST_F(RidesAndCarTest, TheCarIsDrivenIntoItsParkingAndTheKeeperGetsOutBesideIt)
   EXPECT_LT(engine::Distance(keeper->transform().Position(), car->transform().Position()), 3.5f);
   EXPECT_EQ(world.Find("GetOutButton"), nullptr);
   EXPECT_NE(world.Find("CarTrigger0"), nullptr) << "the door is open again";
+}
+
+}  // namespace
+
+namespace {
+
+// Turning the camera with Q and E (as a player at the keyboard does): in
+// front of the keeper the head does not turn; turned beside the standing
+// keeper, the look weight reaches 1 within half a second.
+TEST_F(RidesAndCarTest, QAndETurnTheCameraAndTheKeeperLooksAtItWithinHalfASecond) {
+  auto& input = world.System<engine::InputSystem>();
+  game::LookAtIKHandler* look = nullptr;
+  for (auto* handler : world.FindObjectsOfType<game::LookAtIKHandler>()) look = handler;
+  ASSERT_NE(look, nullptr);
+  input.SetKey(engine::Key::Q, true);
+  ASSERT_TRUE(RunUntil(240, [&] { return !look->look; })) << "the camera never came round in front";
+  input.SetKey(engine::Key::Q, false);
+  RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(look->w, 0);
+  input.SetKey(engine::Key::E, true);
+  ASSERT_TRUE(RunUntil(240, [&] { return look->look; }));
+  input.SetKey(engine::Key::E, false);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(look->look);
+  EXPECT_FLOAT_EQ(look->w, 1);
 }
 
 }  // namespace

@@ -49,10 +49,18 @@ void LookAtIK::LateUpdate() {
 void LookAtIK::Turn(Transform& bone, float share, Vector3 goal) {
   Vector3 toGoal = goal - head_->Position();
   if (Magnitude(toGoal) < 1e-4f) return;
-  const Vector3 bodyForward = transform().Forward();
-  const float off = Angle(bodyForward, toGoal);
-  if (off > clampAngle) toGoal = Slerp(Quaternion(1, 0, 0, 0), FromToRotation(bodyForward, toGoal),
-                                       clampAngle / off) * bodyForward;
+  // Beyond the clamp the head turns only sideways, to the side the target
+  // is on (the right when it is straight behind), never over the top.
+  const Vector3 bodyForward = ProjectOnPlane(transform().Forward(), Vectors::up);
+  const Vector3 flat = ProjectOnPlane(toGoal, Vectors::up);
+  if (Magnitude(flat) > 1e-4f && Magnitude(bodyForward) > 1e-4f) {
+    const float yaw = SignedAngle(bodyForward, flat, Vectors::up);
+    if (std::fabs(yaw) > clampAngle) {
+      const float side = yaw < 0 ? -1.0f : 1.0f;
+      toGoal = AngleAxis(side * clampAngle, Vectors::up) * Normalized(bodyForward) * Magnitude(flat) +
+               Vectors::up * toGoal.y;
+    }
+  }
   const Quaternion full = FromToRotation(head_->Forward(), toGoal);
   bone.SetRotation(Slerp(Quaternion(1, 0, 0, 0), full, std::clamp(share * weight_, 0.0f, 1.0f)) *
                    bone.Rotation());

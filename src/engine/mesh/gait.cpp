@@ -85,6 +85,8 @@ void Gait::Update() {
         t.SetLocalRotation(AngleAxis(idle + walking, {0, 1, 0}));
         break;
       }
+      case PartMotion::Joint:
+        break;
       case PartMotion::Still: {
         float breathe = 1 + std::sin(clock_ * 1.6f) * 0.012f * (1 - std::min(amount, 1.0f));
         float bob = swims ? 0 : std::abs(std::sin(phase_)) * 0.025f * std::min(amount, 1.0f);

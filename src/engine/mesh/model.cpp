@@ -1,5 +1,7 @@
 #include "engine/mesh/model.h"
 
+#include <map>
+
 #include "engine/core/scene.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
@@ -23,13 +25,23 @@ GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale, M
   gait->walkSpeed = model.walkSpeed * scale.z;
   gait->stride = model.stride * scale.z;
   gait->swims = model.swims;
+  std::map<std::string, std::pair<GameObject*, Vector3>> made;  // name -> object, model-space pivot
   for (const ModelPart& part : model.parts) {
-    GameObject& go = scene.CreateGameObject(part.name, &root.transform());
-    go.transform().SetLocalPosition(part.pivot);
-    auto* renderer = go.AddComponent<MeshRenderer>();
-    renderer->model = part.mesh;
-    renderer->SetSharedMaterial(material ? material : kWhite);
-    gait->AddPart(go, part);
+    ModelPart local = part;
+    Transform* holder = &root.transform();
+    if (auto found = made.find(part.parent); !part.parent.empty() && found != made.end()) {
+      holder = &found->second.first->transform();
+      local.pivot = part.pivot - found->second.second;
+    }
+    GameObject& go = scene.CreateGameObject(part.name, holder);
+    go.transform().SetLocalPosition(local.pivot);
+    made[part.name] = {&go, part.pivot};
+    if (part.mesh) {
+      auto* renderer = go.AddComponent<MeshRenderer>();
+      renderer->model = part.mesh;
+      renderer->SetSharedMaterial(material ? material : kWhite);
+    }
+    gait->AddPart(go, local);
   }
   return root;
 }

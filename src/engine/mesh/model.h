@@ -14,7 +14,9 @@
 
 namespace engine {
 
-enum class PartMotion { Still, Swing, Sway };
+// Joint: a part the gait leaves alone, jointed below a swinging one (a
+// forearm, a hand, the head), posed by body IK.
+enum class PartMotion { Still, Swing, Sway, Joint };
 
 struct ModelPart {
   std::string name;
@@ -23,6 +25,7 @@ struct ModelPart {
   PartMotion motion = PartMotion::Still;
   float phase = 0;         // radians into the stride
   float swingDegrees = 0;  // at a walk; running swings further
+  std::string parent;      // the part it hangs from (a bone chain), or none
 };
 
 struct Model {
@@ -35,6 +38,8 @@ struct Model {
 };
 
 // Adds an object named "Model" under `parent` with the parts and their Gait.
+// A part with a parent part becomes that part's child, so the chain moves
+// together (an upper arm carries its forearm and hand).
 // The parts share one white material (their colours are in the vertices)
 // unless given one of their own, such as one a dissolve fades.
 GameObject& AttachModel(GameObject& parent, const Model& model, Vector3 scale = {1, 1, 1},

@@ -69,68 +69,142 @@ void Hat(MeshBuilder& b, const PersonLook& l) {
   }
 }
 
-ModelMeshPtr BodyMesh(const PersonLook& l, const std::string& name) {
-  MeshBuilder b(name + " body");
-  Paint shirt = Flat(l.shirt);
-  // Torso from hips to shoulders, a little wider at the chest.
-  b.Lathe(std::initializer_list<Vector2>{{0, kHipY - 0.06f}, {0.15f, kHipY - 0.04f}, {0.17f, kHipY + 0.08f},
-                                          {0.16f, 1.18f}, {0.19f, 1.32f}, {0.16f, kShoulderY + 0.02f},
-                                          {0.06f, kShoulderY + 0.06f}, {0, kShoulderY + 0.07f}},
-          glm::scale(Matrix4(1), Vector3(1, 1, 0.72f)), shirt, 14);
+// A mesh built in the model's space, moved so that `pivot` is its origin:
+// each part turns about its own joint.
+ModelMeshPtr About(const ModelMeshPtr& mesh, Vector3 pivot) {
+  auto moved = std::make_shared<ModelMesh>(*mesh);
+  for (ModelVertex& v : moved->vertices) v.position -= pivot;
+  moved->bounds.center -= pivot;
+  return moved;
+}
+
+ModelMeshPtr PelvisMesh(const PersonLook& l, const std::string& name, Vector3 pivot) {
+  MeshBuilder b(name + " hips");
   if (l.skirt)
     b.Lathe(std::initializer_list<Vector2>{{0.17f, kHipY + 0.06f}, {0.24f, kHipY - 0.2f}, {0, kHipY - 0.22f}},
             Matrix4(1), Flat(l.trousers), 14);
   else
     b.Ellipsoid({0, kHipY, 0}, {0.17f, 0.1f, 0.13f}, Flat(l.trousers));
-  b.Limb({0, kShoulderY, 0}, {0, kHeadY - kHead * 0.6f, 0}, 0.055f, 0.05f, Flat(l.skin), 8);
-  b.Ellipsoid({0, kHeadY, 0}, {kHead * 0.95f, kHead * 1.05f, kHead}, Flat(l.skin), kNone, 14, 10);
-  Face(b, l);
-  Hair(b, l);
-  Hat(b, l);
+  return About(b.Build(), pivot);
+}
+
+ModelMeshPtr TorsoMesh(const PersonLook& l, const std::string& name, Vector3 pivot) {
+  MeshBuilder b(name + " torso");
+  // Torso from hips to shoulders, a little wider at the chest.
+  b.Lathe(std::initializer_list<Vector2>{{0, kHipY - 0.06f}, {0.15f, kHipY - 0.04f}, {0.17f, kHipY + 0.08f},
+                                          {0.16f, 1.18f}, {0.19f, 1.32f}, {0.16f, kShoulderY + 0.02f},
+                                          {0.06f, kShoulderY + 0.06f}, {0, kShoulderY + 0.07f}},
+          glm::scale(Matrix4(1), Vector3(1, 1, 0.72f)), Flat(l.shirt), 14);
   if (l.backpack) {
     b.Ellipsoid({0, 1.2f, -0.2f}, {0.15f, 0.18f, 0.09f}, Flat(l.backpackColor));
     for (float side : {-1.0f, 1.0f})
       b.Limb({side * 0.1f, kShoulderY - 0.02f, -0.05f}, {side * 0.11f, 1.12f, 0.11f}, 0.018f, 0.018f,
              Flat(Shade(l.backpackColor, 0.7f)), 6);
   }
+  return About(b.Build(), pivot);
+}
+
+ModelMeshPtr NeckMesh(const PersonLook& l, const std::string& name, Vector3 pivot) {
+  MeshBuilder b(name + " neck");
+  b.Limb({0, kShoulderY, 0}, {0, kHeadY - kHead * 0.6f, 0}, 0.055f, 0.05f, Flat(l.skin), 8);
+  return About(b.Build(), pivot);
+}
+
+ModelMeshPtr HeadMesh(const PersonLook& l, const std::string& name, Vector3 pivot) {
+  MeshBuilder b(name + " head");
+  b.Ellipsoid({0, kHeadY, 0}, {kHead * 0.95f, kHead * 1.05f, kHead}, Flat(l.skin), kNone, 14, 10);
+  Face(b, l);
+  Hair(b, l);
+  Hat(b, l);
+  return About(b.Build(), pivot);
+}
+
+// The arm's joints from the shoulder, on the given side.
+struct ArmJoints {
+  Vector3 elbow, wrist;
+};
+ArmJoints Arm(float side) { return {{side * 0.04f, -0.26f, 0.01f}, {side * 0.05f, -0.5f, 0.04f}}; }
+
+ModelMeshPtr UpperArmMesh(const PersonLook& l, float side, const std::string& name) {
+  MeshBuilder b(name + " upper arm");
+  b.Limb({0, 0, 0}, Arm(side).elbow, 0.058f, 0.048f, Flat(l.shirt), 8);
   return b.Build();
 }
 
-ModelMeshPtr ArmMesh(const PersonLook& l, float side, const std::string& name) {
-  MeshBuilder b(name + " arm");
-  Vector3 elbow(side * 0.04f, -0.26f, 0.01f), wrist(side * 0.05f, -0.5f, 0.04f);
-  b.Limb({0, 0, 0}, elbow, 0.058f, 0.048f, Flat(l.shirt), 8);
-  b.Limb(elbow, wrist, 0.045f, 0.038f, Flat(l.skin), 8);
-  // A hand with a thumb.
-  b.Ellipsoid(wrist + Vector3(0, -0.05f, 0.005f), {0.04f, 0.06f, 0.05f}, Flat(l.skin), kNone, 8, 6);
-  b.Ellipsoid(wrist + Vector3(-side * 0.025f, -0.03f, 0.04f), {0.016f, 0.03f, 0.016f}, Flat(l.skin), kNone, 6, 4);
+ModelMeshPtr ForearmMesh(const PersonLook& l, float side, const std::string& name) {
+  MeshBuilder b(name + " forearm");
+  b.Limb({0, 0, 0}, Arm(side).wrist - Arm(side).elbow, 0.045f, 0.038f, Flat(l.skin), 8);
   return b.Build();
 }
 
-ModelMeshPtr LegMesh(const PersonLook& l, const std::string& name) {
-  MeshBuilder b(name + " leg");
-  Vector3 knee(0, -0.42f, 0.02f), ankle(0, -kHipY + 0.07f, 0);
-  Paint legs = l.skirt ? Flat(l.skin) : Flat(l.trousers);
-  b.Limb({0, 0, 0}, knee, 0.078f, 0.06f, legs, 8);
-  b.Limb(knee, ankle, 0.058f, 0.045f, legs, 8);
-  b.Ellipsoid(ankle + Vector3(0, -0.035f, 0.05f), {0.06f, 0.045f, 0.11f}, Flat(l.shoes), kNone, 10, 6);
+// A hand with a thumb, from the wrist.
+ModelMeshPtr HandMesh(const PersonLook& l, float side, const std::string& name) {
+  MeshBuilder b(name + " hand");
+  b.Ellipsoid({0, -0.05f, 0.005f}, {0.04f, 0.06f, 0.05f}, Flat(l.skin), kNone, 8, 6);
+  b.Ellipsoid({-side * 0.025f, -0.03f, 0.04f}, {0.016f, 0.03f, 0.016f}, Flat(l.skin), kNone, 6, 4);
   return b.Build();
+}
+
+const Vector3 kKnee(0, -0.42f, 0.02f);
+const Vector3 kAnkle(0, -kHipY + 0.07f, 0);
+
+ModelMeshPtr ThighMesh(const PersonLook& l, const std::string& name) {
+  MeshBuilder b(name + " thigh");
+  b.Limb({0, 0, 0}, kKnee, 0.078f, 0.06f, l.skirt ? Flat(l.skin) : Flat(l.trousers), 8);
+  return b.Build();
+}
+
+ModelMeshPtr ShinMesh(const PersonLook& l, const std::string& name) {
+  MeshBuilder b(name + " shin");
+  b.Limb({0, 0, 0}, kAnkle - kKnee, 0.058f, 0.045f, l.skirt ? Flat(l.skin) : Flat(l.trousers), 8);
+  return b.Build();
+}
+
+ModelMeshPtr ShoeMesh(const PersonLook& l, const std::string& name) {
+  MeshBuilder b(name + " shoe");
+  b.Ellipsoid({0, -0.035f, 0.05f}, {0.06f, 0.045f, 0.11f}, Flat(l.shoes), kNone, 10, 6);
+  return b.Build();
+}
+
+constexpr float kPi = 3.14159f;
+
+void AddLimbs(Model& m, const PersonLook& look, const std::string& name) {
+  ModelMeshPtr thigh = ThighMesh(look, name), shin = ShinMesh(look, name), shoe = ShoeMesh(look, name);
+  for (float side : {-1.0f, 1.0f}) {
+    const std::string s = side < 0 ? "Left" : "Right";
+    // Legs swing in turn; each arm swings against the leg on its side.
+    const Vector3 hip(side * 0.085f, kHipY, 0);
+    m.parts.push_back({s + "UpperLeg", thigh, hip, PartMotion::Swing, side < 0 ? 0 : kPi, 30, "Hips"});
+    m.parts.push_back({s + "LowerLeg", shin, hip + kKnee, PartMotion::Joint, 0, 0, s + "UpperLeg"});
+    m.parts.push_back({s + "Foot", shoe, hip + kAnkle, PartMotion::Joint, 0, 0, s + "LowerLeg"});
+    const Vector3 shoulder(side * 0.21f, kShoulderY - 0.04f, 0);
+    m.parts.push_back({s + "UpperArm", UpperArmMesh(look, side, name), shoulder, PartMotion::Swing,
+                       side < 0 ? kPi : 0, 25, "Chest"});
+    m.parts.push_back({s + "LowerArm", ForearmMesh(look, side, name), shoulder + Arm(side).elbow,
+                       PartMotion::Joint, 0, 0, s + "UpperArm"});
+    m.parts.push_back({s + "Hand", HandMesh(look, side, name), shoulder + Arm(side).wrist, PartMotion::Joint, 0,
+                       0, s + "LowerArm"});
+  }
 }
 
 }  // namespace
 
+// A chain of parts named after the humanoid bones (hips, spine, chest, neck,
+// head; upper and lower arm, hand; upper and lower leg, foot), so that body
+// IK can bend the limbs and turn the head.
 Model BuildPerson(const PersonLook& look, const std::string& name) {
   Model m;
   m.name = name;
   m.walkSpeed = 1.6f;
   m.stride = 1.3f;
-  m.parts.push_back({"Body", BodyMesh(look, name)});
-  ModelMeshPtr leg = LegMesh(look, name);
-  m.parts.push_back({"LegLeft", leg, {-0.085f, kHipY, 0}, PartMotion::Swing, 0, 30});
-  m.parts.push_back({"LegRight", leg, {0.085f, kHipY, 0}, PartMotion::Swing, 3.14159f, 30});
-  // Arms swing against the legs on their side.
-  m.parts.push_back({"ArmLeft", ArmMesh(look, -1, name), {-0.21f, kShoulderY - 0.04f, 0}, PartMotion::Swing, 3.14159f, 25});
-  m.parts.push_back({"ArmRight", ArmMesh(look, 1, name), {0.21f, kShoulderY - 0.04f, 0}, PartMotion::Swing, 0, 25});
+  const Vector3 hips(0, kHipY, 0), spine(0, kHipY + 0.1f, 0), chest(0, 1.3f, 0), neck(0, kShoulderY, 0),
+      head(0, kHeadY - kHead * 0.6f, 0);
+  m.parts.push_back({"Hips", PelvisMesh(look, name, hips), hips});
+  m.parts.push_back({"Spine", TorsoMesh(look, name, spine), spine, PartMotion::Joint, 0, 0, "Hips"});
+  m.parts.push_back({"Chest", nullptr, chest, PartMotion::Joint, 0, 0, "Spine"});
+  m.parts.push_back({"Neck", NeckMesh(look, name, neck), neck, PartMotion::Joint, 0, 0, "Chest"});
+  m.parts.push_back({"Head", HeadMesh(look, name, head), head, PartMotion::Joint, 0, 0, "Neck"});
+  AddLimbs(m, look, name);
   return m;
 }
 
