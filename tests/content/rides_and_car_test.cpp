@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scene_registry.h"
+#include "content/story_seen.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -24,6 +25,7 @@ class RidesAndCarTest : public testing_support::GameTest {
   void SetUp() override {
     content::RegisterScenes(world.Scenes());
     prefs.SetInt("FirstPlay", 1);
+    content_testing::MarkStorySeen(prefs);
     engine::LogCapture log;
     ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
     ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Simple' started"); }));
@@ -95,8 +97,7 @@ namespace {
 // keeper, the look weight reaches 1 within half a second.
 TEST_F(RidesAndCarTest, QAndETurnTheCameraAndTheKeeperLooksAtItWithinHalfASecond) {
   auto& input = world.System<engine::InputSystem>();
-  game::LookAtIKHandler* look = nullptr;
-  for (auto* handler : world.FindObjectsOfType<game::LookAtIKHandler>()) look = handler;
+  game::LookAtIKHandler* look = keeper->GetComponentInChildren<game::LookAtIKHandler>();
   ASSERT_NE(look, nullptr);
   input.SetKey(engine::Key::Q, true);
   ASSERT_TRUE(RunUntil(240, [&] { return !look->look; })) << "the camera never came round in front";

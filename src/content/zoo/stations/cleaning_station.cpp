@@ -18,6 +18,7 @@
 #include "game/care/random_task_assigner.h"
 #include "game/session/game_manager.h"
 #include "game/enclosures/animal_enclosure.h"
+#include "game/player/state_ik.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/event_triggers.h"
 #include "game/scripting/trigger_events.h"
@@ -85,6 +86,13 @@ void BuildTools(StationContext& context, GameObject& station, game::EnclosureCle
   cleaning.TrashCanShovel = &shovel;
   GameObject& bin = MakeShape(scene, "TrashBin", Shape::Cylinder, {-0.6f, 0.45f, 0.1f}, {0.45f, 0.45f, 0.45f},
                               {0.2f, 0.55f, 0.3f, 1}, &station.transform());
+  // The keeper's left hand holds the bin's rim while it shows.
+  GameObject& rim = scene.CreateGameObject("TrashBinRim", &bin.transform());
+  rim.transform().SetLocalPosition({0.4f, 1, 0});
+  auto* hold = bin.AddComponent<game::StateIK>();
+  hold->Manual = false;
+  hold->IsPlayer = true;
+  hold->LeftHand = &rim.transform();
   bin.SetActive(false);
   cleaning.TrashBinIK = &bin;
   Ref<GameObject> shovelRef(&shovel), binRef(&bin);
