@@ -100,7 +100,8 @@ bool Run::WriteAudio() {
                 static_cast<double>(peak), peak > 0 ? 20 * std::log10(static_cast<double>(peak)) : -120.0);
   out_ << line;
   for (const engine::WavRecorder::Cue& cue : recorder_->Cues()) {
-    std::snprintf(line, sizeof line, "zookeeper: sound at %7.3f s: %s\n", cue.seconds, cue.clip.c_str());
+    std::snprintf(line, sizeof line, "zookeeper: sound at %7.3f s: %s%s\n", cue.seconds, cue.clip.c_str(),
+                  cue.volume > 0 ? "" : " (muted)");
     out_ << line;
   }
   return true;

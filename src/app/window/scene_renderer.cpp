@@ -445,8 +445,14 @@ void SceneRenderer::DrawParticles(engine::World& world, const View& view,
     if (system->ParticleCount() == 0) continue;
     std::vector<Vector3> positions = system->WorldParticles();
     const auto& particles = system->Particles();
-    for (std::size_t i = 0; i < positions.size() && i < particles.size(); ++i)
-      vertices.push_back({positions[i], particles[i].color, particles[i].size});
+    for (std::size_t i = 0; i < positions.size() && i < particles.size(); ++i) {
+      // Particles fade and shrink a little as they age.
+      const engine::Particle& p = particles[i];
+      float age = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0;
+      Color c = p.color;
+      c.a *= 1 - age * age;
+      vertices.push_back({positions[i], c, p.size * (1 - 0.4f * age)});
+    }
   }
   if (vertices.empty()) return;
   unlit_.Use();

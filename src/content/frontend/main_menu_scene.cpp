@@ -4,6 +4,7 @@
 #include "content/frontend/front_end_ui.h"
 #include "content/frontend/frontend_scenes.h"
 #include "content/frontend/scene_services.h"
+#include "content/sounds/sound_library.h"
 #include "content/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
@@ -91,12 +92,17 @@ void BuildMainMenuScene(engine::Scene& scene) {
   AddSceneServices(scene, SceneKind::FrontEnd);
   GameObject& managers = scene.CreateGameObject("Managers");
   auto& menu = *managers.AddComponent<game::MainMenu>();
+  menu.ButtonSound = Sound("Click");
   managers.AddComponent<engine::AudioSource>();
   managers.AddComponent<game::OffersDataManager>();
   auto& graphics = *managers.AddComponent<game::GraphicsSettingsManager>();
   GameObject& music = scene.CreateGameObject("Music");
   music.SetTag("BGM");
-  music.AddComponent<engine::AudioSource>()->SetMute(true);
+  auto* tune = music.AddComponent<engine::AudioSource>();
+  tune->clip = Sound("BGM");
+  tune->loop = true;
+  tune->SetVolume(0.6f);
+  tune->SetMute(true);
 
   MakeBackdrop(scene, canvas, {0.16f, 0.5f, 0.34f, 1});
   MakeLabel(scene, canvas, "Title", "ZOO KEEPER", {0.5f, 1}, {0, -140}, {1000, 130}, 90);

@@ -10,6 +10,7 @@
 #include "content/zoo/story_script.h"
 #include "content/zoo/ticket_booth.h"
 #include "content/zoo/zoo_assembly.h"
+#include "content/zoo/zoo_life.h"
 #include "content/zoo/zoo_hud.h"
 #include "content/zoo/zoo_spec_reader.h"
 #include "engine/core/world.h"
@@ -61,6 +62,7 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.script = BuildStoryScript(scene, zoo, *parts.hud.layers, parts.keeper, parts.enclosures, parts.story,
                                   *parts.managers.progress);
   AssembleZoo(parts);
+  BuildZooLife(scene, parts);
 }
 
 void BuildZooSceneFromFile(engine::Scene& scene, const std::filesystem::path& path, const std::string& file) {

@@ -14,8 +14,10 @@ constexpr float kToneSeconds = 0.18f;
 constexpr float kAttackSeconds = 0.005f;
 constexpr float kLevel = 0.2f;
 constexpr double kTwoPi = 6.283185307179586;
-// Below the knee the sum passes untouched; above it, it bends toward full scale.
-constexpr float kKnee = 0.8f;
+// Below the knee the sum passes untouched; above it, it bends toward the
+// ceiling, a decibel under full scale.
+constexpr float kKnee = 0.7f;
+constexpr float kCeiling = 0.89f;
 
 float Envelope(double t) {
   if (t >= kToneSeconds) return 0;
@@ -27,8 +29,8 @@ float Envelope(double t) {
 float Limit(float x) {
   float a = std::abs(x);
   if (!(a > kKnee)) return std::isnan(x) ? 0 : x;
-  float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
-  return std::copysign(std::min(bent, 0.999f), x);
+  float bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
+  return std::copysign(bent, x);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void Put16(std::string& out, std::uint16_t v) {
 
 void WavRecorder::StartVoice(VoiceId voice, const AudioClip& clip, float volume, float pitch,
                              bool loop) {
-  cues_.push_back({static_cast<double>(samples_.size()) / kRate, clip.name});
+  cues_.push_back({static_cast<double>(samples_.size()) / kRate, clip.name, volume});
   mixer_.Start(voice, clip, volume, pitch, loop);
 }
 

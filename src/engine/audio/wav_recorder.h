@@ -17,6 +17,7 @@ class WavRecorder final : public AudioDevice {
   struct Cue {
     double seconds;
     std::string clip;
+    float volume;  // 0: started muted
   };
 
   WavRecorder() : mixer_(kRate) {}

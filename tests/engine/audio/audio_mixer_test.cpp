@@ -100,15 +100,15 @@ TEST(AudioMixerTest, SamplesPlayAtTheirPitchAndLoop) {
   EXPECT_EQ(looping.VoiceCount(), 1u);
 }
 
-// Loud voices together bend under full scale instead of clipping.
+// Loud voices together bend under full scale (a decibel under) instead of clipping.
 TEST(AudioMixerTest, TheLimiterKeepsLoudSumsUnderFullScale) {
   auto loud = AudioClip::FromSamples("Loud", std::vector<float>(100, 0.9f), 1000);
   engine::AudioMixer mixer(1000);
   for (engine::VoiceId v = 1; v <= 8; ++v) mixer.Start(v, *loud, 1, 1, false);
   std::vector<float> out(50, 0.0f);
   mixer.Mix(out.data(), 50);
-  EXPECT_LT(Peak(out, 0, 50), 1.0f);
-  EXPECT_GT(Peak(out, 0, 50), 0.9f);
+  EXPECT_LT(Peak(out, 0, 50), 0.9f);
+  EXPECT_GT(Peak(out, 0, 50), 0.85f);
 }
 
 }  // namespace
