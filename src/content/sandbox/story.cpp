@@ -143,10 +143,10 @@ game::DialogueManager& BuildDialogueBox(Scene& scene, GameObject& canvas) {
   auto* manager = scene.CreateGameObject("DialogueManager").AddComponent<game::DialogueManager>();
   GameObject& portrait = MakePanel(scene, box, "Portrait", {0, 0.5f}, {115, 0}, {180, 180}, {0.95f, 0.85f, 0.6f, 1});
   manager->m_CharacterImage = portrait.GetComponent<engine::Image>();
-  manager->nameText = &MakeLabel(scene, box, "SpeakerName", "", {0, 1}, {520, -35}, {400, 50}, 32);
+  manager->nameText = &MakeLabel(scene, box, "SpeakerName", "", {0, 1}, {430, -20}, {400, 50}, 32);
   manager->nameText->alignment = engine::TextAlignment::MiddleLeft;
   manager->nameText->color = {1, 0.85f, 0.3f, 1};
-  manager->dialogueText = &MakeLabel(scene, box, "DialogueText", "", {0, 0.5f}, {560, -25}, {480, 120}, 30);
+  manager->dialogueText = &MakeLabel(scene, box, "DialogueText", "", {0, 0.5f}, {470, -25}, {480, 120}, 30);
   manager->dialogueText->alignment = engine::TextAlignment::UpperLeft;
   engine::Button& next = MakeButton(scene, box, "NextButton", "NEXT", {1, 0}, {-90, 45}, {150, 60});
   next.onClick.AddListener(*manager, &game::DialogueManager::DisplayNextSentence);

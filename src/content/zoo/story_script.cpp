@@ -57,10 +57,10 @@ void BuildDialogueBox(StoryStage& stage) {
   auto* manager = scene.CreateGameObject("DialogueManager").AddComponent<game::DialogueManager>();
   GameObject& portrait = MakePanel(scene, box, "Portrait", {0, 0.5f}, {115, 0}, {180, 180}, {1, 1, 1, 1});
   manager->m_CharacterImage = portrait.GetComponent<engine::Image>();
-  manager->nameText = &MakeLabel(scene, box, "SpeakerName", "", {0, 1}, {320, -20}, {400, 50}, 32);
+  manager->nameText = &MakeLabel(scene, box, "SpeakerName", "", {0, 1}, {430, -20}, {400, 50}, 32);
   manager->nameText->alignment = engine::TextAlignment::MiddleLeft;
   manager->nameText->color = {1, 0.85f, 0.3f, 1};
-  manager->dialogueText = &MakeLabel(scene, box, "DialogueText", "", {0, 0.5f}, {320, -25}, {480, 120}, 30);
+  manager->dialogueText = &MakeLabel(scene, box, "DialogueText", "", {0, 0.5f}, {470, -25}, {480, 120}, 30);
   manager->dialogueText->alignment = engine::TextAlignment::UpperLeft;
   MakeButton(scene, box, "NextButton", "NEXT", {1, 0}, {-90, 45}, {150, 60})
       .onClick.AddListener(*manager, &game::DialogueManager::DisplayNextSentence);
@@ -84,36 +84,41 @@ void BuildSkipPanel(StoryStage& stage) {
   stage.subtitles = &subtitles;
 }
 
-// A marker over the target; the enclosures' point the way when pressed.
-game::InteractiveHUD& Mark(GameObject& target, const std::string& label, float showWithin, bool clamp) {
-  auto* marker = target.AddComponent<engine::WorldMarker>();
-  marker->label = label;
-  marker->showWithin = showWithin;
-  marker->clampToEdge = clamp;
-  marker->offset = {0, 2.5f, 0};
-  return *target.AddComponent<game::InteractiveHUD>();
+// A marker over the target whose button points the path at it. Stations may
+// carry their interactive HUD already; they get the marker it looks for.
+void Mark(GameObject& target, const std::string& label, float showWithin, bool clamp) {
+  if (!target.GetComponent<engine::WorldMarker>()) {
+    auto* marker = target.AddComponent<engine::WorldMarker>();
+    marker->label = label;
+    marker->showWithin = showWithin;
+    marker->clampToEdge = clamp;
+    marker->offset = {0, 2.5f, 0};
+  }
+  if (!target.GetComponent<game::InteractiveHUD>()) target.AddComponent<game::InteractiveHUD>();
 }
 
-std::vector<Ref<game::InteractiveHUD>> BuildMarkers(StoryStage& stage, const ZooSpec& zoo,
-                                                    const EnclosureParts& enclosures) {
+// Enclosure gates show from anywhere, clamped to the screen edge; stations
+// only nearby, where the keeper can read them.
+void BuildMarkers(StoryStage& stage, const ZooSpec& zoo, const EnclosureParts& enclosures) {
+  constexpr float kStationsWithin = 14;
   GameObject& layer = stage.scene.CreateGameObject("WorldMarkers", &stage.layers.Canvas().transform());
   layer.AddComponent<engine::UiRect>()->Stretch();
   layer.AddComponent<engine::MarkerLayer>();
   stage.layers.Put(layer, HudLayer::WorldMarkers);
-  std::vector<Ref<game::InteractiveHUD>> gates;
   for (std::size_t i = 0; i < enclosures.gates.size(); ++i) {
-    gates.emplace_back(&Mark(*enclosures.gates[i], zoo.enclosures[i].title, 0, true));
+    Mark(*enclosures.gates[i], zoo.enclosures[i].title, 0, true);
     const game::AnimalEnlosureObjects& e = *enclosures.enclosures[i];
     const std::pair<const Ref<GameObject>*, const char*> stations[] = {
-        {&e.AnimalAdoptionStation, "ADOPT"},      {&e.FeedingStation, "FEED"},
-        {&e.AnimalControlStation, "CONTROL"},     {&e.EnclosureCleaningStation, "CLEAN"},
-        {&e.ToyStation, "TOYS"},                  {&e.SpecialInteractionStation, "PLAY"},
-        {&e.AnimalShowerStation, "SHOWER"}};
-    // Stations show only nearby, where the keeper can read them.
+        {&e.AnimalAdoptionStation, "ADOPT"},   {&e.FeedingStation, "FEED"},     {&e.AnimalControlStation, "CONTROL"},
+        {&e.EnclosureCleaningStation, "CLEAN"}, {&e.ToyStation, "TOYS"},        {&e.SpecialInteractionStation, "PLAY"},
+        {&e.AnimalShowerStation, "SHOWER"},     {&e.AnimalFeedingStaionLock, "UNLOCK"},
+        {&e.AnimalControlLock, "UNLOCK"}};
     for (const auto& [station, label] : stations)
-      if (*station) Mark(**station, label, 14, false);
+      if (*station) Mark(**station, label, kStationsWithin, false);
+    // The rest of the enclosure's interactive HUDs (the purchase point).
+    for (game::InteractiveHUD* hud : e.gameObject().GetComponentsInChildren<game::InteractiveHUD>(true))
+      Mark(hud->gameObject(), hud->gameObject().Name() == "PurchasePoint" ? "BUY" : "", kStationsWithin, false);
   }
-  return gates;
 }
 
 struct Guide {
@@ -163,7 +168,7 @@ Guide BuildGuide(StoryStage& stage, const GuideSpec& spec) {
 // The focus camera sits in front of the speaker and looks at its face.
 Ref<engine::VirtualCamera> FocusShot(Scene& scene, GameObject& speaker, const std::string& name) {
   GameObject& shot = scene.CreateGameObject(name + "Focus", &speaker.transform());
-  shot.transform().SetLocalPosition({1.2f, 2.2f, 5.5f});
+  shot.transform().SetLocalPosition({4.5f, 2.2f, 3.5f});  // from the side: speaker and listener both show
   auto* camera = shot.AddComponent<engine::VirtualCamera>();
   camera->lookAt = &speaker.transform();
   camera->lookAtOffset = {0, 1.5f, 0};
@@ -360,7 +365,7 @@ StoryScriptParts BuildStoryScript(Scene& scene, const ZooSpec& zoo, HudLayers& l
   keeper.keeper->AddComponent<game::TimelineHandler>();
   BuildDialogueBox(stage);
   BuildSkipPanel(stage);
-  parts.gateMarkers = BuildMarkers(stage, zoo, enclosures);
+  BuildMarkers(stage, zoo, enclosures);
   Guide guide;
   if (zoo.script.guide) guide = BuildGuide(stage, *zoo.script.guide);
   std::vector<Ref<game::DialogueTrigger>> conversations = BuildConversations(stage, zoo, guide);

@@ -12,7 +12,6 @@
 
 namespace game {
 class GameProgressManager;
-class InteractiveHUD;
 class TimelineController;
 }  // namespace game
 
@@ -21,8 +20,6 @@ namespace content::zoo {
 struct StoryScriptParts {
   // Per enclosure: its crate's delivery cut-scene (empty when the zoo has none).
   std::vector<engine::Ref<game::TimelineController>> deliveries;
-  // Per enclosure: the marker over its gate, which DIRECTIONS points the path at.
-  std::vector<engine::Ref<game::InteractiveHUD>> gateMarkers;
 };
 
 StoryScriptParts BuildStoryScript(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers,

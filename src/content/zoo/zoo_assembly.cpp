@@ -19,8 +19,6 @@
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/game_progress_resetter.h"
 #include "game/care/random_task_assigner.h"
-#include "game/zoo/interactive_hud.h"
-#include "game/zoo/objectives_manager.h"
 
 namespace content::zoo {
 
@@ -120,14 +118,10 @@ void AssembleStoryAndMap(game::GameProgressManager& gpm, const StoryParts& story
   gpm.AreaLocks = map.areaLocks;
 }
 
-// Each crate plays its delivery; DIRECTIONS leads to the chapter's enclosure gate.
+// Each crate plays its delivery.
 void AssembleStoryScript(const EnclosureParts& enclosures, const StoryScriptParts& script) {
-  for (std::size_t i = 0; i < enclosures.enclosures.size(); ++i) {
-    const game::AnimalEnlosureObjects& enclosure = *enclosures.enclosures[i];
-    if (enclosure.AnimalsDataManager) enclosure.AnimalsDataManager->AdoptionTimeline = script.deliveries[i];
-    if (enclosure.EnclosureChapterObjective)
-      enclosure.EnclosureChapterObjective->EnclosureInteractiveHUD = script.gateMarkers[i];
-  }
+  for (std::size_t i = 0; i < enclosures.enclosures.size(); ++i)
+    if (auto& animals = enclosures.enclosures[i]->AnimalsDataManager) animals->AdoptionTimeline = script.deliveries[i];
 }
 
 }  // namespace
