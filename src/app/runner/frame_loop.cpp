@@ -10,6 +10,7 @@
 #include "app/runner/stop_signal.h"
 #include "engine/camera/camera.h"
 #include "engine/core/world.h"
+#include "engine/services/display_settings.h"
 
 namespace app {
 
@@ -61,14 +62,25 @@ int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
     // The last frame is always drawn.
     int undrawn = frames ? std::min(behind, *frames - ran - 1) : behind;
     for (int i = 0; i < undrawn; ++i, ++ran) RunFrame(false);
-    if (!RunFrame()) break;
+    bool last = frames && ran + 1 == *frames;
+    if (!RunFrame(last || DrawAllowed())) break;
     ++ran;
-    bool last = frames && ran == *frames;
     if (!(last && holdLastPresent)) PresentHeld();
     auto end = Clock::now();
     frameTimesMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   return ran;
+}
+
+bool FrameLoop::DrawAllowed() {
+  const auto* display = world_.FindSystem<engine::DisplaySettings>();
+  int cap = display ? display->TargetFrameRate() : 0;
+  // Unpaced runs (headless, benchmarks) ignore the cap.
+  if (!paced_ || cap <= 0 || static_cast<float>(cap) * kFrameStep >= 1) return true;
+  drawCredit_ += static_cast<double>(cap) * kFrameStep;
+  if (drawCredit_ < 1) return false;
+  drawCredit_ -= 1;
+  return true;
 }
 
 int FrameLoop::Pace() {

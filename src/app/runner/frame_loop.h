@@ -4,7 +4,8 @@
 // layout and taps match what a window of that size would show. A paced loop
 // keeps game time with real time: it waits when ahead, and when drawing falls
 // behind it runs a few frames without drawing them (the same ticks, fewer
-// pictures), so a slow GPU does not slow the game down.
+// pictures), so a slow GPU does not slow the game down. It also draws no more
+// pictures a second than the game's target frame rate; unpaced runs ignore it.
 #pragma once
 
 #include <chrono>
@@ -55,6 +56,8 @@ class FrameLoop {
   void TellCamerasScreenSize();
   // Waits for this frame's slot of real time; how many frames it is behind.
   int Pace();
+  // Whether this frame is drawn under the frame rate the game asked for.
+  bool DrawAllowed();
 
   engine::World& world_;
   engine::Vector2 screenSize_;
@@ -63,6 +66,7 @@ class FrameLoop {
   Autoplay* bot_ = nullptr;
   bool paced_ = false;
   bool holding_ = false;
+  double drawCredit_ = 0;
   long frame_ = 0;
   std::chrono::steady_clock::time_point origin_;
   long originFrame_ = -1;

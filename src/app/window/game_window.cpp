@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/window/display_honour.h"
 #include "app/window/gl_api.h"
 #include "app/window/png_writer.h"
 #include "app/window/scene_renderer.h"
@@ -73,11 +74,13 @@ class GameWindow final : public FrameView {
   SDL_GLContext gl_ = nullptr;
   bool imgui_ = false;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<DisplayHonour> display_;
   UiPainter ui_;
   SdlInput input_;
 };
 
 GameWindow::~GameWindow() {
+  if (display_) display_->Release();
   scene_.reset();
   if (imgui_) {
     ImGui_ImplOpenGL3_Shutdown();
@@ -125,6 +128,7 @@ bool GameWindow::Open(const AppOptions& options, std::string& error) {
   bool shadows = options.shadows == ShadowMode::On ||
                  (options.shadows == ShadowMode::Auto && !SoftwareRenderer());
   scene_->SetShadows(shadows);
+  display_ = std::make_unique<DisplayHonour>(shadows);
   engine::Log::Info(std::string("Window: shadows ") + (shadows ? "on" : "off"));
   StartImGui();
   return true;
@@ -205,7 +209,8 @@ bool GameWindow::PollEvents(engine::World& world) {
 
 void GameWindow::Draw(engine::World& world) {
   engine::Vector2 screen = PixelSize();
-  scene_->Draw(world, screen);
+  scene_->Draw(world, display_->BeginScene(world, *scene_, screen));
+  display_->EndScene();
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

@@ -36,6 +36,7 @@ class SceneRenderer {
   bool Init(std::string& error);
   // Software GL pays dearly for the shadow pass, so the window decides.
   void SetShadows(bool on) { shadowsOn_ = on; }
+  void SetShadowResolution(int texels) { shadows_.Resize(texels); }
   // Blurred shadow edges: four times the shadow lookups.
   void SetSoftShadows(bool on) { softShadows_ = on; }
   void Draw(engine::World& world, engine::Vector2 pixelSize);

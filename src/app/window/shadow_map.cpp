@@ -28,7 +28,7 @@ bool ShadowMap::Init(std::string& error) {
   model_ = depth_.Uniform("uModel");
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
                GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -51,7 +51,7 @@ bool ShadowMap::Init(std::string& error) {
 
 void ShadowMap::Begin(engine::Vector3 centre, engine::Vector3 toLight) {
   // Snap the centre to whole texels so shadow edges do not shimmer as it moves.
-  const float texel = 2 * kHalfExtent / kSize;
+  const float texel = 2 * kHalfExtent / static_cast<float>(size_);
   engine::Matrix4 view =
       glm::lookAt(toLight * 100.0f, engine::Vector3(0), engine::Vector3(0, 1, 0));
   engine::Vector3 c = engine::Vector3(view * engine::Vector4(centre, 1));
@@ -60,8 +60,9 @@ void ShadowMap::Begin(engine::Vector3 centre, engine::Vector3 toLight) {
   engine::Matrix4 projection = glm::ortho(c.x - kHalfExtent, c.x + kHalfExtent, c.y - kHalfExtent,
                                           c.y + kHalfExtent, 1.0f, 250.0f);
   lightViewProjection_ = projection * view;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kSize, kSize);
+  glViewport(0, 0, size_, size_);
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -82,7 +83,15 @@ void ShadowMap::DrawCaster(const engine::Matrix4& model, GLuint vao, GLsizei cou
 
 void ShadowMap::End() {
   glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
+}
+
+void ShadowMap::Resize(int size) {
+  if (size == size_ || size <= 0 || !texture_) return;
+  size_ = size;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
 }
 
 void ShadowMap::BindTexture(GLenum unit) const {

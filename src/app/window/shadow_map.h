@@ -13,7 +13,7 @@ namespace app {
 
 class ShadowMap {
  public:
-  static constexpr int kSize = 1024;
+  static constexpr int kDefaultSize = 1024;
   static constexpr float kHalfExtent = 35;  // metres of ground each side of the centre
 
   ShadowMap() = default;
@@ -22,6 +22,9 @@ class ShadowMap {
   ShadowMap& operator=(const ShadowMap&) = delete;
 
   bool Init(std::string& error);
+  // Texels a side; the quality level picks it. Takes effect at once.
+  void Resize(int size);
+  int Size() const { return size_; }
   // Starts the depth pass; `toLight` points at the sun.
   void Begin(engine::Vector3 centre, engine::Vector3 toLight);
   // `indexed`: the vao holds an index buffer of `count` 32-bit indices.
@@ -34,6 +37,8 @@ class ShadowMap {
  private:
   GlProgram depth_;
   GLuint framebuffer_ = 0;
+  GLint previous_ = 0;  // the framebuffer to go back to after the depth pass
+  int size_ = kDefaultSize;
   GLuint texture_ = 0;
   GLint model_ = -1;
   engine::Matrix4 lightViewProjection_{1};

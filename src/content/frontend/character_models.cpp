@@ -76,6 +76,8 @@ game::AcessoryManager::Group BuildGroup(Scene& scene, GameObject& model, const s
 game::AcessoryManager& BuildCharacterModel(Scene& scene, const CharacterEntry& character, const Wardrobe& wardrobe,
                                            SharedItems& items, const CameraPlaces& places) {
   GameObject& model = scene.CreateGameObject(character.name);
+  // Facing the sun and the camera, which stand on the -z side.
+  model.transform().SetEulerAngles({0, 180, 0});
   BuildBody(scene, model, character);
   auto* manager = model.AddComponent<game::AcessoryManager>();
   manager->CharacterId = character.id;

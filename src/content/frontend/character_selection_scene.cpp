@@ -204,7 +204,7 @@ void BuildScreen(Scene& scene, CharSelect& screen, const Catalogue& catalogue) {
   camera->transform().SetRotation(screen.FullBodyView->Rotation());
   camera->orthographicSize = catalogue.bodyZoom;
   MakeShape(scene, "Stage", Shape::Cylinder, {0, -0.05f, 0}, {2.2f, 0.05f, 2.2f}, {0.95f, 0.85f, 0.55f, 1});
-  MakeShape(scene, "Backdrop", Shape::Box, {0, 1.5f, -3}, {12, 6, 0.2f}, {0.45f, 0.7f, 0.5f, 1});
+  MakeShape(scene, "Backdrop", Shape::Box, {0, 1.5f, 3}, {12, 6, 0.2f}, {0.45f, 0.7f, 0.5f, 1});
 
   SharedItems female, male;
   for (const CharacterEntry& c : catalogue.characters) {

@@ -71,6 +71,7 @@ void BuildDailyRewards(engine::Scene& scene, GameObject& canvas, GameObject& man
     days.push_back(day);
   }
   game::DailyRewards& calendar = game::BuildDailyRewardsPanel(holder, days);
+  calendar.Refresh();  // the badge shows a waiting prize while the panel is closed
   GameObject& panel = calendar.gameObject();
   panel.GetComponent<engine::UiRect>()->Place({0.5f, 0.5f}, {0, 0}, {1040, 640});
   MakeLabel(scene, panel, "DailyTitle", "DAILY REWARDS", {0.5f, 1}, {0, -50}, {700, 70}, 38);
@@ -107,6 +108,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   MakeBackdrop(scene, canvas, {0.16f, 0.5f, 0.34f, 1});
   MakeLabel(scene, canvas, "Title", "ZOO KEEPER", {0.5f, 1}, {0, -140}, {1000, 130}, 90);
   engine::Button& play = MakeButton(scene, canvas, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, 60}, {440, 150});
+  play.GetComponentInChildren<engine::Text>()->fontSize = 56;
   OnClick(play, menu, [](game::MainMenu& m) { m.SceneLoad(game::scenes::kCharacterSelection); });
   GameObject& pointer = MakePanel(scene, canvas, "TutorialPlay", {0.5f, 0.5f}, {0, -60}, {340, 60}, {1, 0.9f, 0.3f, 1});
   MakeLabel(scene, pointer, "TutorialPlayText", "TAP PLAY TO START", {0.5f, 0.5f}, {0, 0}, {330, 56}, 24)

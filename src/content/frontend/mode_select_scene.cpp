@@ -66,6 +66,7 @@ void BuildModeSelectScene(engine::Scene& scene) {
     modes.SelectedMode.emplace_back(&highlight);
     engine::Button& button = MakeButton(scene, canvas, card.name, card.caption, {0.5f, 0.5f}, {x, y}, {420, 270});
     button.GetComponent<engine::Image>()->color = card.color;
+    button.GetComponentInChildren<engine::Text>()->fontSize = 40;
     OnClick(button, modes, [i](ModeSelectionManager& m) { m.SelectMode(i); });
     modes.Modes.emplace_back(card.scene);
     modes.Playable.push_back(card.playable && world.Scenes().IsRegistered(card.scene));
@@ -79,6 +80,7 @@ void BuildModeSelectScene(engine::Scene& scene) {
     (i == 1 ? modes.NewAlertDinoText : modes.NewAlertAnimalEscapeText) = &badge;
   }
   engine::Button& play = MakeButton(scene, canvas, "PlayButton", "PLAY", {0.5f, 0}, {0, 110}, {360, 120});
+  play.GetComponentInChildren<engine::Text>()->fontSize = 44;
   modes.PlayButton = &play;
   GameObject& pointer = MakePanel(scene, canvas, "TutorialSelect", {0.5f, 0.5f}, {-235, 320}, {300, 44}, {1, 0.9f, 0.3f, 1});
   MakeLabel(scene, pointer, "TutorialSelectText", "START IN THE ZOO", {0.5f, 0.5f}, {0, 0}, {300, 44}, 20).color = {0.1f, 0.1f, 0.1f, 1};
@@ -99,6 +101,7 @@ void BuildModeSelectScene(engine::Scene& scene) {
   modes.RateusPanel = &rate;
   LoadingParts loading = MakeLoadingScreen(scene, canvas);
   modes.LoadingScreen = loading.screen;
+  modes.LoadingFill = loading.fill;
 }
 
 void BuildParkStandInScene(engine::Scene& scene) {

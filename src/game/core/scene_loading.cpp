@@ -21,11 +21,14 @@ std::shared_ptr<engine::AsyncOperation> StartSceneLoad(const std::string& scene,
   return scenes.LoadSceneAsync(scene);
 }
 
+void ShowProgress(const engine::AsyncOperation& operation, const LoadingScreen& loading) {
+  if (loading.fill) loading.fill->SetFillAmount(engine::Clamp01(operation.Progress() / 0.9f));
+}
+
 engine::Routine LoadSceneWithProgress(std::string scene, LoadingScreen loading) {
   std::shared_ptr<engine::AsyncOperation> operation = StartSceneLoad(scene, loading);
-  if (!operation) co_return;
-  while (!operation->IsDone()) {
-    if (loading.fill) loading.fill->SetFillAmount(engine::Clamp01(operation->Progress() / 0.9f));
+  while (operation && !operation->IsDone()) {
+    ShowProgress(*operation, loading);
     co_await engine::NextFrame{};
   }
 }

@@ -26,7 +26,10 @@ struct LoadingScreen {
 // Starts the load; null (logged, screen hidden) when `scene` does not exist.
 std::shared_ptr<engine::AsyncOperation> StartSceneLoad(const std::string& scene,
                                                        const LoadingScreen& loading);
+// The bar at the load's progress (progress / 0.9, clamped).
+void ShowProgress(const engine::AsyncOperation& operation, const LoadingScreen& loading);
 // A routine: StartSceneLoad, then the bar follows the load until it is done.
+// Start it with StartRoutine; a routine that waits first loops on its own.
 engine::Routine LoadSceneWithProgress(std::string scene, LoadingScreen loading);
 
 }  // namespace game

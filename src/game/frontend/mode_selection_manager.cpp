@@ -3,6 +3,7 @@
 #include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
@@ -132,7 +133,12 @@ void ModeSelectionManager::LoadSceneRewarded(const std::string& name) {
 
 engine::Routine ModeSelectionManager::LoadAfterDelay(std::string scene) {
   co_await engine::WaitForSeconds{LoadDelay};
-  StartSceneLoad(scene, {LoadingScreen, {}});
+  game::LoadingScreen loading{LoadingScreen, LoadingFill};
+  std::shared_ptr<engine::AsyncOperation> operation = StartSceneLoad(scene, loading);
+  while (operation && !operation->IsDone()) {
+    ShowProgress(*operation, loading);
+    co_await engine::NextFrame{};
+  }
 }
 
 void ModeSelectionManager::RateUs() {

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+}  // namespace engine
 
 namespace game {
 
@@ -33,6 +34,7 @@ class ModeSelectionManager : public engine::Component {
   engine::Ref<engine::GameObject> NewAlertAnimalEscapeText;
   CheckpointScriptableData ZooCh1Data;
   engine::Ref<engine::GameObject> LoadingScreen;
+  engine::Ref<engine::Image> LoadingFill;  // the loading screen's bar
   bool AllPlayable = false;
   float LoadDelay = 1;  // seconds between the request and the load
 

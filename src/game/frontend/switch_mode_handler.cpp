@@ -1,6 +1,7 @@
 #include "game/frontend/switch_mode_handler.h"
 
 #include "engine/core/element_at.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tween_animation.h"
@@ -78,7 +79,12 @@ void SwitchModeHandler::LoadSceneRewarded(const GameMode& mode) {
 
 engine::Routine SwitchModeHandler::LoadAfterDelay(std::string scene) {
   co_await engine::WaitForSeconds{LoadDelay};
-  StartSceneLoad(scene, {loadingScreen, {}});
+  LoadingScreen loading{loadingScreen, LoadingFill};
+  std::shared_ptr<engine::AsyncOperation> operation = StartSceneLoad(scene, loading);
+  while (operation && !operation->IsDone()) {
+    ShowProgress(*operation, loading);
+    co_await engine::NextFrame{};
+  }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 class TweenAnimation;
 }  // namespace engine
@@ -30,6 +31,7 @@ class SwitchModeHandler : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> highlights;
   std::vector<engine::Ref<engine::TweenAnimation>> buttonAnimations;
   engine::Ref<engine::GameObject> loadingScreen;
+  engine::Ref<engine::Image> LoadingFill;  // the loading screen's bar
   engine::Ref<engine::Text> sceneNameText;
   engine::Ref<engine::GameObject> worldModeSwitchPanel;
   engine::Ref<engine::Button> worldModeswitchButton;
