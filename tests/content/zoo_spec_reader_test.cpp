@@ -44,6 +44,9 @@ TEST(ZooSpecReader, TheOrdinaryZooFileHoldsTheZooAsItPlays) {
   ASSERT_EQ(zoo.story.chapters.size(), 4u);
   EXPECT_EQ(zoo.story.chapters[3].reward, 5000);
   EXPECT_EQ(zoo.story.chapters[0].objectives[0], "Buy the LION enclosure");
+  ASSERT_EQ(zoo.story.chapters[1].care.size(), 2u);
+  EXPECT_EQ(zoo.story.chapters[1].care[1].text, "Clean the ZEBRA enclosure");
+  EXPECT_EQ(zoo.story.chapters[1].care[1].task, content::zoo::CareTask::Clean);
   ASSERT_EQ(zoo.places.size(), 10u);
   EXPECT_EQ(zoo.places[9].name, "Lion Purchase Point");
   EXPECT_EQ(zoo.places[9].gate, 0);
@@ -111,6 +114,8 @@ const BadFile kBadFiles[] = {
      "story.chapters[1].enclosure: a second chapter for enclosure 0"},
     {"two objectives", [](json& z) { z["story"]["chapters"][0]["objectives"].erase(2); },
      "story.chapters[0].objectives: needs at least 3 entries"},
+    {"unknown care task", [](json& z) { z["story"]["chapters"][1]["care"][0]["task"] = "Pet"; },
+     "story.chapters[1].care[0].task: 'Pet' is not one of Feed, Clean"},
     {"place at a gate and a spot", [](json& z) { z["places"][0]["at"] = {0, 0, 0}; },
      "places[0]: a place is at a gate or at a spot, not both"},
     {"Simple zoo without entry 9", [](json& z) { z["places"].erase(9); },

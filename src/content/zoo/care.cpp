@@ -4,7 +4,11 @@
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/care/enclosure_cleaning.h"
 #include "game/care/random_task_assigner.h"
+#include "game/care/station_item_select_manger.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/zoo/objectives_manager.h"
 #include "game/scripting/tutorial.h"
 #include "game/zoo/game_progress_manager.h"
 
@@ -45,6 +49,26 @@ Ref<game::TutorialManger> BuildCleaningTutorial(engine::Scene& scene, HudLayers&
 }
 
 }  // namespace
+
+void WireCareObjectives(game::AnimalEnlosureObjects& enclosure, game::ObjectivesManager& objectives,
+                        const std::vector<CareObjectiveSpec>& care) {
+  auto* feeding = enclosure.FeedingStation ? enclosure.FeedingStation->GetComponentInChildren<game::StationItemSelectManger>(true)
+                                           : nullptr;
+  auto* cleaning = enclosure.EnclosureCleaningStation
+                       ? enclosure.EnclosureCleaningStation->GetComponentInChildren<game::EnclosureCleaning>(true)
+                       : nullptr;
+  for (std::size_t i = 0; i < care.size(); ++i) {
+    const int index = 3 + static_cast<int>(i);
+    if (care[i].task == CareTask::Feed && feeding)
+      feeding->OnUseItem.AddListener(&objectives, &game::ObjectivesManager::ObjectiveComplete, index);
+    if (care[i].task == CareTask::Clean && cleaning)
+      cleaning->OnGarbageCleaningExit.AddListener(
+          [cleaningRef = Ref<game::EnclosureCleaning>(cleaning), objectivesRef = Ref<game::ObjectivesManager>(&objectives),
+           index] {
+            if (cleaningRef && objectivesRef && cleaningRef->GarbageCount() == 0) objectivesRef->ObjectiveComplete(index);
+          });
+  }
+}
 
 CareParts BuildCare(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers, const EnclosureParts& enclosures,
                     const Ref<game::GameProgressManager>& manager) {

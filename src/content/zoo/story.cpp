@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ui_kit.h"
+#include "content/zoo/care.h"
 #include "content/zoo/stations/station_context.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
@@ -73,16 +74,20 @@ GameObject& BuildObjectivePage(Scene& scene, const ObjectiveWidgets& shared, gam
   GameObject& page = scene.CreateGameObject("Chapter" + std::to_string(chapter + 1) + "Objectives",
                                             &shared.panel->transform());
   const int lines = static_cast<int>(objectives.Objectives.size());
+  // Chapters with care objectives set their lines closer to fit the panel.
+  const bool close = lines > 3;
+  const float step = close ? 44.0f : 70.0f, height = close ? 40.0f : 56.0f, box = close ? 34.0f : 44.0f;
   for (int i = 0; i < lines; ++i) {
-    float y = 80.0f - 70.0f * static_cast<float>(i);
-    GameObject& line = MakePanel(scene, page, "ObjectiveLine" + std::to_string(i), {0.5f, 0.5f}, {30, y}, {350, 56},
-                                 {0, 0, 0, 0});
-    MakeLabel(scene, line, "Text", "", {0.5f, 0.5f}, {0, 0}, {350, 56}, 24);
+    float y = (close ? 95.0f : 80.0f) - step * static_cast<float>(i);
+    GameObject& line = MakePanel(scene, page, "ObjectiveLine" + std::to_string(i), {0.5f, 0.5f}, {30, y},
+                                 {350, height}, {0, 0, 0, 0});
+    MakeLabel(scene, line, "Text", "", {0.5f, 0.5f}, {0, 0}, {350, height}, close ? 21.0f : 24.0f);
     objectives.Objectives_Text.emplace_back(&line);
-    GameObject& box = MakePanel(scene, page, "ObjectiveBox" + std::to_string(i), {0.5f, 0.5f}, {-180, y}, {44, 44},
-                                {1, 1, 1, 1});
-    MakePanel(scene, box, "Check", {0.5f, 0.5f}, {0, 0}, {32, 32}, {0.2f, 0.8f, 0.3f, 1}).SetActive(false);
-    objectives.Checkboxes.emplace_back(&box);
+    GameObject& boxObject = MakePanel(scene, page, "ObjectiveBox" + std::to_string(i), {0.5f, 0.5f}, {-180, y},
+                                      {box, box}, {1, 1, 1, 1});
+    MakePanel(scene, boxObject, "Check", {0.5f, 0.5f}, {0, 0}, {box - 12, box - 12}, {0.2f, 0.8f, 0.3f, 1})
+        .SetActive(false);
+    objectives.Checkboxes.emplace_back(&boxObject);
   }
   objectives.ObjectiveChecks.assign(lines, false);
   page.SetActive(chapter == 0);
@@ -150,6 +155,7 @@ void BuildChapter(const StoryContext& story, int chapter, StoryParts& built) {
   objectives.ChapterNumber = chapter;
   objectives.enclosureNumber = spec.enclosure;
   objectives.Objectives = spec.objectives;
+  for (const CareObjectiveSpec& care : spec.care) objectives.Objectives.push_back(care.text);
   objectives.OnScreen_Obj_Ques = story.widgets.onScreen;
   objectives.ObjectiveCompletePopupPanel = story.widgets.popup;
   objectives.DirectionsButton = story.widgets.directions;
@@ -171,6 +177,7 @@ void BuildChapter(const StoryContext& story, int chapter, StoryParts& built) {
     chapterComponent.ChapterCheckpoints.emplace_back(manager);
   }
   WireCheckpoints(spec, enclosure, objectives, checkpoints, story.manager, chapter);
+  WireCareObjectives(enclosure, objectives, spec.care);
   Ref<game::AnimalEnlosureObjects> enclosureRef(&enclosure);
   chapterComponent.OnChapterStart.AddListener([pages = story.pages, chapter, enclosureRef] {
     for (std::size_t i = 0; i < pages->size(); ++i)

@@ -76,12 +76,22 @@ struct CheckpointSpec {
   StoryEvent completeOn = StoryEvent::AllObjectives;
 };
 
+// A care objective of a chapter, completed by its enclosure's station.
+enum class CareTask { Feed, Clean };
+
+struct CareObjectiveSpec {
+  std::string text;
+  CareTask task = CareTask::Feed;
+};
+
 // A chapter tells the story of one enclosure; its objectives are, in order,
-// buying it, adopting an animal and unlocking its feeding station.
+// buying it, adopting an animal and unlocking its feeding station, then its
+// care objectives (objective 3 and on).
 struct ChapterSpec {
   int enclosure = 0;
   int reward = 0;  // Duzivari when the chapter completes
   std::vector<std::string> objectives;
+  std::vector<CareObjectiveSpec> care;
   std::vector<CheckpointSpec> checkpoints;
 };
 

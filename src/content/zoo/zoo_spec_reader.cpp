@@ -103,7 +103,7 @@ EnclosureSpec ReadEnclosure(const Node& node) {
 }
 
 ChapterSpec ReadChapter(const Node& node, std::size_t enclosures) {
-  node.Object({"enclosure", "reward", "objectives", "checkpoints"});
+  node.Object({"enclosure", "reward", "objectives", "care", "checkpoints"});
   ChapterSpec chapter;
   chapter.enclosure = node["enclosure"].Index(enclosures);
   chapter.reward = node["reward"].Price();
@@ -111,6 +111,12 @@ ChapterSpec ReadChapter(const Node& node, std::size_t enclosures) {
   std::vector<Node> texts = objectives.List(3);
   if (texts.size() != 3) objectives.Refuse("expected 3 (buy the enclosure, adopt an animal, unlock feeding)");
   for (const Node& text : texts) chapter.objectives.push_back(text.Text());
+  if (node.Has("care"))
+    for (const Node& care : node["care"].List(1)) {
+      care.Object({"text", "task"});
+      chapter.care.push_back(
+          {care["text"].Text(), care["task"].OneOf<CareTask>({{"Feed", CareTask::Feed}, {"Clean", CareTask::Clean}})});
+    }
   UniqueNames names;
   for (const Node& checkpoint : node["checkpoints"].List(1)) {
     checkpoint.Object({"name", "completeOn"});
