@@ -9,6 +9,7 @@
 #include "content/story_seen.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ik/body_ik.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/car_controller.h"
 #include "engine/physics/rigidbody.h"
@@ -110,6 +111,37 @@ TEST_F(RidesAndCarTest, QAndETurnTheCameraAndTheKeeperLooksAtItWithinHalfASecond
   RunSeconds(0.5f);
   EXPECT_TRUE(look->look);
   EXPECT_FLOAT_EQ(look->w, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// While the cleaning shows the trash bin beside the keeper, the keeper's left
+// hand holds its rim; when it hides the hand lets go.
+TEST_F(RidesAndCarTest, TheKeepersLeftHandHoldsTheTrashBinWhileItShows) {
+  engine::GameObject* bin = nullptr;
+  for (game::StateIK* pose : world.FindObjectsOfType<game::StateIK>(true))
+    if (pose->gameObject().Name() == "TrashBin" && !bin) bin = &pose->gameObject();
+  ASSERT_NE(bin, nullptr);
+  // As the cleaning does: the bin goes with the keeper, at its side, and shows.
+  const engine::Vector3 local = bin->transform().LocalPosition();
+  bin->transform().SetParent(&keeper->transform(), false);
+  bin->transform().SetLocalPosition(local);
+  bin->SetActive(true);
+  RunFrames(2);
+  engine::Transform* rim = bin->transform().Find("TrashBinRim");
+  engine::BodyIK* body = keeper->GetComponentInChildren<engine::BodyIK>();
+  ASSERT_NE(rim, nullptr);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Effector(engine::EffectorId::LeftHand).target.Get(), rim);
+  EXPECT_EQ(body->Effector(engine::EffectorId::LeftHand).positionWeight, 1);
+  engine::Transform* hand = engine::FindBone(body->transform(), "LeftHand");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_LT(engine::Distance(hand->Position(), rim->Position()), 0.05f) << "the hand is on the rim";
+  bin->SetActive(false);
+  RunFrames(1);
+  EXPECT_EQ(body->Effector(engine::EffectorId::LeftHand).positionWeight, 0);
 }
 
 }  // namespace
