@@ -38,10 +38,12 @@ src/game/care/station_item_select_manger.cpp game/session/game_manager.h
 # The zoo forwards hoverboard and form switches to GameManager.
 src/game/zoo/game_progress_map.cpp game/session/game_manager.h
 # The player's body lives on GameManager; the hoverboard shop mounts the board
-# through it and opens the zoo's cash panel.
+# through it, opens the zoo's cash panel and hands cut-scenes the board's
+# controller.
 src/game/player/player_control.cpp game/session/game_manager.h
 src/game/player/hoverboards.cpp game/session/game_manager.h
 src/game/player/hoverboards.cpp game/zoo/game_progress_manager.h
+src/game/player/hoverboards.cpp game/scripting/timeline_manager.h
 # The camera focus hides and shows the HUD.
 src/game/player/camera_focus.cpp game/scripting/ui_manager.h
 # A driven car that enters any trigger volume ends drive mode on GameManager.

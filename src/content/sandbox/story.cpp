@@ -4,7 +4,9 @@
 #include <string>
 
 #include "content/keeper.h"
+#include "content/hud_layers.h"
 #include "content/shapes.h"
+#include "content/story_hud.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
@@ -138,22 +140,6 @@ class StoryCheck : public engine::Component {
   bool finished_ = false;
 };
 
-game::DialogueManager& BuildDialogueBox(Scene& scene, GameObject& canvas) {
-  GameObject& box = MakePanel(scene, canvas, "DialogueBox", {0.5f, 0}, {0, 150}, {1000, 240});
-  auto* manager = scene.CreateGameObject("DialogueManager").AddComponent<game::DialogueManager>();
-  GameObject& portrait = MakePanel(scene, box, "Portrait", {0, 0.5f}, {115, 0}, {180, 180}, {0.95f, 0.85f, 0.6f, 1});
-  manager->m_CharacterImage = portrait.GetComponent<engine::Image>();
-  manager->nameText = &MakeLabel(scene, box, "SpeakerName", "", {0, 1}, {430, -20}, {400, 50}, 32);
-  manager->nameText->alignment = engine::TextAlignment::MiddleLeft;
-  manager->nameText->color = {1, 0.85f, 0.3f, 1};
-  manager->dialogueText = &MakeLabel(scene, box, "DialogueText", "", {0, 0.5f}, {470, -25}, {480, 120}, 30);
-  manager->dialogueText->alignment = engine::TextAlignment::UpperLeft;
-  engine::Button& next = MakeButton(scene, box, "NextButton", "NEXT", {1, 0}, {-90, 45}, {150, 60});
-  next.onClick.AddListener(*manager, &game::DialogueManager::DisplayNextSentence);
-  manager->DialogueBox = &box;
-  return *manager;
-}
-
 game::DialogueTrigger& BuildGuide(Scene& scene) {
   GameObject& guide = MakeShape(scene, "Guide", Shape::Capsule, {2.5f, 1, 3}, {0.7f, 1, 0.7f}, {0.2f, 0.45f, 0.8f, 1});
   guide.AddComponent<engine::Rigidbody>()->SetIsKinematic(false);
@@ -177,21 +163,9 @@ game::DialogueTrigger& BuildGuide(Scene& scene) {
   return *trigger;
 }
 
-game::TimelineManager& BuildSkipPanel(Scene& scene, GameObject& canvas) {
-  auto* manager = scene.CreateGameObject("TimelineManager").AddComponent<game::TimelineManager>();
-  manager->SkipPanelButton = &MakeButton(scene, canvas, "SkipPanelButton", "SKIP", {1, 1}, {-100, -60}, {160, 70});
-  GameObject& panel = MakePanel(scene, canvas, "SkipPanel", {0.5f, 0.5f}, {0, 0}, {560, 260});
-  MakeLabel(scene, panel, "SkipTitle", "SKIP THIS SCENE?", {0.5f, 1}, {0, -55}, {520, 60}, 32);
-  manager->SkipButton = &MakeButton(scene, panel, "SkipButton", "SKIP (AD)", {0.3f, 0}, {0, 60}, {200, 70});
-  manager->CancelSkipButton = &MakeButton(scene, panel, "CancelSkipButton", "WATCH", {0.7f, 0}, {0, 60}, {200, 70});
-  panel.SetActive(false);
-  manager->SkipPanel = &panel;
-  return *manager;
-}
-
 // The crate falls onto its spot under a cut-scene camera while a subtitle
 // announces it; a signal marks its arrival just before the end.
-engine::PlayableDirector& BuildDelivery(Scene& scene, GameObject& canvas, StoryCheck& check) {
+engine::PlayableDirector& BuildDelivery(Scene& scene, GameObject& subtitles, StoryCheck& check) {
   GameObject& crate = MakeShape(scene, "DeliveryCrate", Shape::Box, {-3, 12, 6}, {1.4f, 1.2f, 1.4f}, {0.7f, 0.5f, 0.25f, 1});
   GameObject& spot = scene.CreateGameObject("CrateSpot");
   spot.transform().SetPosition({-3, 0.6f, 6});
@@ -206,10 +180,6 @@ engine::PlayableDirector& BuildDelivery(Scene& scene, GameObject& canvas, StoryC
   shot->lookAt = &crate.transform();
   shotObject.SetActive(false);
 
-  GameObject& subtitles = MakePanel(scene, canvas, "Subtitles", {0.5f, 0}, {0, 90}, {900, 70}, {0, 0, 0, 0.6f});
-  auto& line = MakeLabel(scene, subtitles, "SubtitleText", "", {0.5f, 0.5f}, {0, 0}, {880, 60});
-  line.raycastTarget = false;
-  subtitles.SetActive(false);
 
   auto asset = std::make_shared<engine::TimelineAsset>();
   asset->name = "Delivery";
@@ -246,11 +216,11 @@ engine::PlayableDirector& BuildDelivery(Scene& scene, GameObject& canvas, StoryC
   return *director;
 }
 
-void BuildMarkers(Scene& scene, GameObject& canvas) {
-  GameObject& layer = scene.CreateGameObject("WorldMarkers", &canvas.transform());
+void BuildMarkers(Scene& scene, HudLayers& layers) {
+  GameObject& layer = scene.CreateGameObject("WorldMarkers", &layers.Canvas().transform());
   layer.AddComponent<engine::UiRect>()->Stretch();
   layer.AddComponent<engine::MarkerLayer>();
-  layer.transform().SetAsFirstSibling();  // under the panels
+  layers.Put(layer, HudLayer::WorldMarkers);
   GameObject& pen = MakeShape(scene, "LionEnclosure", Shape::Box, {40, 0.5f, -5}, {6, 1, 6}, {0.8f, 0.6f, 0.3f, 1});
   auto* marker = pen.AddComponent<engine::WorldMarker>();
   marker->label = "LION";
@@ -265,17 +235,18 @@ void BuildStoryScene(Scene& scene) {
   KeeperParts keeper = BuildKeeper(scene, {0, 0, 0});
   FillGameManager(*gameManager, keeper);
   auto* ui = scene.CreateGameObject("UIManager").AddComponent<game::UIManager>();
-  GameObject& canvas = MakeCanvas(scene, "StoryCanvas");
+  HudLayers layers(scene, "StoryCanvas");
+  StoryHud hud = BuildStoryHud(scene, layers);
 
   auto* check = scene.CreateGameObject("StoryCheck").AddComponent<StoryCheck>();
-  game::DialogueManager& dialogue = BuildDialogueBox(scene, canvas);
+  game::DialogueManager& dialogue = *hud.dialogue;
   game::DialogueTrigger& guide = BuildGuide(scene);
   guide.dialogues.DialogueEndEvent.AddListener(*check, &StoryCheck::DialogueEnded);
-  game::TimelineManager& timelines = BuildSkipPanel(scene, canvas);
-  engine::PlayableDirector& director = BuildDelivery(scene, canvas, *check);
+  game::TimelineManager& timelines = *hud.timelines;
+  engine::PlayableDirector& director = BuildDelivery(scene, *hud.subtitles, *check);
   auto* launcher = scene.CreateGameObject("DeliveryLauncher").AddComponent<game::TimelineController>();
   launcher->playableDirector = &director;
-  BuildMarkers(scene, canvas);
+  BuildMarkers(scene, layers);
 
   check->guide = &guide;
   check->dialogue = &dialogue;

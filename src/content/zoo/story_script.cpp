@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/models/people_looks.h"
+#include "content/story_hud.h"
 #include "content/ui_kit.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/world.h"
@@ -50,39 +51,6 @@ struct StoryStage {
   const KeeperParts& keeper;
   Ref<GameObject> subtitles;
 };
-
-void BuildDialogueBox(StoryStage& stage) {
-  Scene& scene = stage.scene;
-  GameObject& box = stage.layers.Panel(HudLayer::Dialogs, "DialogueBox", {0.5f, 0}, {0, 150}, {1000, 240});
-  auto* manager = scene.CreateGameObject("DialogueManager").AddComponent<game::DialogueManager>();
-  GameObject& portrait = MakePanel(scene, box, "Portrait", {0, 0.5f}, {115, 0}, {180, 180}, {1, 1, 1, 1});
-  manager->m_CharacterImage = portrait.GetComponent<engine::Image>();
-  manager->nameText = &MakeLabel(scene, box, "SpeakerName", "", {0, 1}, {430, -20}, {400, 50}, 32);
-  manager->nameText->alignment = engine::TextAlignment::MiddleLeft;
-  manager->nameText->color = {1, 0.85f, 0.3f, 1};
-  manager->dialogueText = &MakeLabel(scene, box, "DialogueText", "", {0, 0.5f}, {470, -25}, {480, 120}, 30);
-  manager->dialogueText->alignment = engine::TextAlignment::UpperLeft;
-  MakeButton(scene, box, "NextButton", "NEXT", {1, 0}, {-90, 45}, {150, 60})
-      .onClick.AddListener(*manager, &game::DialogueManager::DisplayNextSentence);
-  manager->DialogueBox = &box;
-  box.SetActive(false);  // opened by the first conversation
-}
-
-void BuildSkipPanel(StoryStage& stage) {
-  Scene& scene = stage.scene;
-  auto* manager = scene.CreateGameObject("TimelineManager").AddComponent<game::TimelineManager>();
-  manager->SkipPanelButton = &stage.layers.Button(HudLayer::Panels, "SkipPanelButton", "SKIP", {1, 1}, {-100, -150}, {160, 70});
-  GameObject& panel = stage.layers.Panel(HudLayer::Dialogs, "SkipPanel", {0.5f, 0.5f}, {0, 0}, {560, 260});
-  MakeLabel(scene, panel, "SkipTitle", "SKIP THIS SCENE?", {0.5f, 1}, {0, -55}, {520, 60}, 32);
-  manager->SkipButton = &MakeButton(scene, panel, "SkipButton", "SKIP (AD)", {0.3f, 0}, {0, 60}, {200, 70});
-  manager->CancelSkipButton = &MakeButton(scene, panel, "CancelSkipButton", "WATCH", {0.7f, 0}, {0, 60}, {200, 70});
-  panel.SetActive(false);
-  manager->SkipPanel = &panel;
-  GameObject& subtitles = stage.layers.Panel(HudLayer::Panels, "Subtitles", {0.5f, 0}, {0, 90}, {900, 70}, {0, 0, 0, 0.6f});
-  MakeLabel(scene, subtitles, "SubtitleText", "", {0.5f, 0.5f}, {0, 0}, {880, 60}).raycastTarget = false;
-  subtitles.SetActive(false);
-  stage.subtitles = &subtitles;
-}
 
 // A marker over the target whose button points the path at it. Stations may
 // carry their interactive HUD already; they get the marker it looks for.
@@ -359,12 +327,10 @@ const TimelineSpec* TimelineFor(const ZooSpec& zoo, TimelinePlay play) {
 StoryScriptParts BuildStoryScript(Scene& scene, const ZooSpec& zoo, HudLayers& layers, const KeeperParts& keeper,
                                   const EnclosureParts& enclosures, const StoryParts& story,
                                   game::GameProgressManager& progress) {
-  StoryStage stage{scene, layers, keeper, {}};
+  StoryStage stage{scene, layers, keeper, BuildStoryHud(scene, layers).subtitles};
   StoryScriptParts parts;
   // Cut-scenes take the keeper's animator over through this.
   keeper.keeper->AddComponent<game::TimelineHandler>();
-  BuildDialogueBox(stage);
-  BuildSkipPanel(stage);
   BuildMarkers(stage, zoo, enclosures);
   Guide guide;
   if (zoo.script.guide) guide = BuildGuide(stage, *zoo.script.guide);

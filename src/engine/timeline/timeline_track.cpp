@@ -13,6 +13,14 @@ namespace {
 
 bool Inside(double t, double start, double end) { return t >= start && t <= end; }
 
+// The latest moment anything of `items` happens.
+template <class List, class End>
+double LatestEnd(const List& items, End end) {
+  double latest = 0;
+  for (const auto& item : items) latest = std::max(latest, static_cast<double>(end(item)));
+  return latest;
+}
+
 GameObject* AsObject(Object* binding) {
   if (auto* go = dynamic_cast<GameObject*>(binding)) return go;
   if (auto* c = dynamic_cast<Component*>(binding)) return &c->gameObject();
@@ -46,9 +54,7 @@ void AnimationTrack::Evaluate(const TimelineStep& step, Object* binding) {
 }
 
 double ActivationTrack::Duration() const {
-  double d = 0;
-  for (const auto& s : spans) d = std::max(d, s.end);
-  return d;
+  return LatestEnd(spans, [](const ActivationSpan& s) { return s.end; });
 }
 
 bool ActivationTrack::Accepts(Object* binding) const { return dynamic_cast<GameObject*>(binding); }
@@ -78,9 +84,7 @@ void ActivationTrack::Stop(Object* binding) {
 }
 
 double SignalTrack::Duration() const {
-  double d = 0;
-  for (const auto& m : markers) d = std::max(d, m.time);
-  return d;
+  return LatestEnd(markers, [](const SignalMarker& m) { return m.time; });
 }
 
 bool SignalTrack::Accepts(Object* binding) const {
@@ -100,9 +104,7 @@ void SignalTrack::Evaluate(const TimelineStep& step, Object* binding) {
 }
 
 double CameraTrack::Duration() const {
-  double d = 0;
-  for (const auto& s : shots) d = std::max(d, s.end);
-  return d;
+  return LatestEnd(shots, [](const CameraShot& s) { return s.end; });
 }
 
 bool CameraTrack::Accepts(Object* binding) const {
@@ -126,9 +128,7 @@ void CameraTrack::Stop(Object* /*binding*/) {
 }
 
 double ClipTrack::Duration() const {
-  double d = 0;
-  for (const auto& c : clips) d = std::max(d, c.End());
-  return d;
+  return LatestEnd(clips, [](const TimelineClip& c) { return c.End(); });
 }
 
 bool ClipTrack::Start(Object* /*binding*/, std::string& error) {

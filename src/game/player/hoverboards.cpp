@@ -16,6 +16,7 @@
 #include "game/session/game_manager.h"
 #include "game/core/pref_keys.h"
 #include "game/core/wallet.h"
+#include "game/scripting/timeline_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -90,7 +91,10 @@ void HoverBoardsHandler::Set_IK(int index) {
 
 void HoverBoardsHandler::Set_Anim(int index) {
   const auto* controller = engine::ElementAt(HoverboardPlayerControllers, index);
-  if (controller && GM && GM->Player) GM->Player->SetController(*controller);
+  if (!controller) return;
+  if (GM && GM->Player) GM->Player->SetController(*controller);
+  // The controller a cut-scene gives back when it ends.
+  if (TimelineManager* cutscenes = TimelineManager::Instance()) cutscenes->SetRuntimeAnimatorController(*controller);
 }
 
 void HoverBoardsHandler::HideShop() {

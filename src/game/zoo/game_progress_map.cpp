@@ -18,6 +18,7 @@
 #include "game/core/pref_components.h"
 #include "game/player/path_manager.h"
 #include "game/player/player_teleport.h"
+#include "game/scripting/timeline_manager.h"
 #include "game/scripting/ui_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
@@ -140,6 +141,10 @@ void GameProgressManager::ResetPlayer() {
   int chosen = Store().GetInt(keys::kCurrentHuman);
   if (chosen >= 0 && chosen < static_cast<int>(bodies->Characters.size()))
     SetActive(bodies->Characters[chosen], true);
+  if (TimelineManager* cutscenes = TimelineManager::Instance()) {
+    cutscenes->SkipButtonHandler(false);
+    cutscenes->isTimeLine(false);
+  }
 }
 
 void GameProgressManager::CheckHoverboardTutorial() {

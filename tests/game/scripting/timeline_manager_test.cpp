@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "game/session/game_manager.h"
 #include "game/core/pref_components.h"
+#include "game/player/hoverboards.h"
+#include "game/zoo/game_progress_manager.h"
 #include "game/scripting/timeline_events.h"
 #include "game/scripting/timeline_handler.h"
 #include "game/scripting/timeline_manager.h"
@@ -126,6 +128,29 @@ TEST_F(TimelineManagerTest, AfterATimelineTheHoverboardFourControllerReturns) {
   EXPECT_EQ(gm->Player->Controller(), nullptr) << "the timeline drives the model directly";
   RunFrames(200);
   EXPECT_EQ(gm->Player->Controller(), hovering1.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimelineManagerTest, TheBoardsControllerIsTheOneACutSceneGivesBack) {
+  auto* boards = Create("Boards").AddComponent<game::HoverBoardsHandler>();
+  boards->GM = gm;
+  for (int i = 0; i < 2; ++i) boards->HoverboardPlayerControllers.push_back(std::make_shared<engine::AnimatorController>());
+  boards->Set_Anim(1);
+  EXPECT_EQ(handler->AnimatorController, boards->HoverboardPlayerControllers[1]);
+}
+
+TEST_F(TimelineManagerTest, ResettingThePlayerLeavesCutSceneMode) {
+  auto* zoo = Create("Zoo").AddComponent<game::GameProgressManager>();
+  controller->Play();
+  ASSERT_TRUE(manager->IsTimelinePlaying);
+  zoo->ResetPlayer();
+  EXPECT_FALSE(manager->IsTimelinePlaying);
+  EXPECT_FALSE(manager->SkipPanelButton->gameObject().ActiveSelf());
+  EXPECT_TRUE(PlayerObject().ActiveSelf());
+  EXPECT_FALSE(ui->isFocus);
 }
 
 }  // namespace
