@@ -21,10 +21,11 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(kGameplayScene, BuildGameplayScene, {40});
   scenes.Register(kZooEnvironmentScene, BuildZooEnvironmentScene);
   scenes.Register(game::scenes::kGameplay1, frontend::BuildParkStandInScene, {20});
-  scenes.Register(kWalkAroundWallScene, BuildWalkAroundWallScene);
-  scenes.Register(kFocusAndFadeScene, BuildFocusAndFadeScene);
-  scenes.Register(kStoryScene, BuildStoryScene);
-  scenes.Register(kLineUpScene, BuildLineUpScene);
+  // Self-checking sandboxes, run by name only.
+  scenes.RegisterDevelopment(kWalkAroundWallScene, BuildWalkAroundWallScene);
+  scenes.RegisterDevelopment(kFocusAndFadeScene, BuildFocusAndFadeScene);
+  scenes.RegisterDevelopment(kStoryScene, BuildStoryScene);
+  scenes.RegisterDevelopment(kLineUpScene, BuildLineUpScene);
 }
 
 }  // namespace content

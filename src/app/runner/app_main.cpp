@@ -45,7 +45,11 @@ std::optional<int> FramesToRun(const AppOptions& o) {
 std::string KnownScenes(const engine::SceneManager& scenes) {
   std::string list;
   for (const std::string& name : scenes.BuildOrder()) list += (list.empty() ? "" : ", ") + name;
-  return list.empty() ? "none" : list;
+  std::string development;
+  for (const std::string& name : scenes.DevelopmentScenes())
+    development += (development.empty() ? "" : ", ") + name;
+  if (list.empty()) list = "none";
+  return development.empty() ? list : list + "; development: " + development;
 }
 
 class Run {

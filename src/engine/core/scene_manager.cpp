@@ -27,6 +27,15 @@ void SceneManager::Register(std::string name, SceneBuilder builder, SceneOptions
   entries_.push_back({std::move(name), std::move(builder), options});
 }
 
+void SceneManager::RegisterDevelopment(std::string name, SceneBuilder builder, SceneOptions options) {
+  if (Find(name)) {
+    Log::Error("scene '" + name + "' is registered twice; the first stays");
+    return;
+  }
+  developmentScenes_.push_back(name);
+  entries_.push_back({std::move(name), std::move(builder), options});
+}
+
 bool SceneManager::IsRegistered(std::string_view name) const { return Find(name) != nullptr; }
 
 int SceneManager::BuildIndexOf(std::string_view name) const {

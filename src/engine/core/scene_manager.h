@@ -1,7 +1,7 @@
 // SceneManager: scenes registered by name with builder functions, loaded single
 // (everything not kept across loads is destroyed) or additive, at the end of the
 // frame or asynchronously over frames with progress. The registration order is
-// the build order.
+// the build order; development scenes load by name but stay out of it.
 #pragma once
 
 #include <memory>
@@ -43,8 +43,11 @@ class SceneManager {
   explicit SceneManager(World& world) : world_(&world) {}
 
   void Register(std::string name, SceneBuilder builder, SceneOptions options = {});
+  // Loadable by name, never the first scene and without a build index.
+  void RegisterDevelopment(std::string name, SceneBuilder builder, SceneOptions options = {});
   bool IsRegistered(std::string_view name) const;
   const std::vector<std::string>& BuildOrder() const { return buildOrder_; }
+  const std::vector<std::string>& DevelopmentScenes() const { return developmentScenes_; }
   int BuildIndexOf(std::string_view name) const;
 
   // Queued to the end of this frame. An unknown name logs an error, unloads
@@ -85,6 +88,7 @@ class SceneManager {
   World* world_;
   std::vector<Entry> entries_;
   std::vector<std::string> buildOrder_;
+  std::vector<std::string> developmentScenes_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> keptScene_;
   Scene* active_ = nullptr;

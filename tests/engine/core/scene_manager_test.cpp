@@ -1,6 +1,9 @@
 // Scenes load by name, single or additive, synchronously or over frames.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "support/world_fixture.h"
 
@@ -67,6 +70,20 @@ TEST_F(Scenes, ImmediateAsyncLoadIsDoneWithinTheCall) {
   auto op = world.Scenes().LoadSceneAsync("Env", LoadSceneMode::Additive);
   EXPECT_TRUE(op->IsDone());
   EXPECT_NE(world.Find("env-root"), nullptr);
+}
+
+TEST_F(Scenes, DevelopmentScenesLoadByNameButStayOutOfTheBuildOrder) {
+  world.Scenes().RegisterDevelopment("Sandbox", [](Scene& s) { s.CreateGameObject("sandbox-root"); });
+  EXPECT_EQ(world.Scenes().BuildOrder(), (std::vector<std::string>{"Menu", "Zoo", "Env"}));
+  EXPECT_EQ(world.Scenes().DevelopmentScenes(), (std::vector<std::string>{"Sandbox"}));
+  EXPECT_TRUE(world.Scenes().IsRegistered("Sandbox"));
+  EXPECT_EQ(world.Scenes().BuildIndexOf("Sandbox"), -1);
+  ASSERT_TRUE(world.Scenes().LoadScene("Sandbox"));
+  world.Tick(kStep);
+  EXPECT_NE(world.Find("sandbox-root"), nullptr);
+  LogCapture capture;
+  world.Scenes().RegisterDevelopment("Menu", [](Scene&) {});
+  EXPECT_TRUE(capture.Contains("scene 'Menu' is registered twice"));
 }
 
 }  // namespace
