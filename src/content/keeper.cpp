@@ -193,7 +193,8 @@ void BuildCameraRig(Scene& scene, KeeperParts& parts, Vector3 spawn) {
   rig->MainCamera = {&walkOrbit, &hoverOrbit};
   rig->DefaultCameraShaker = rigObject.AddComponent<engine::ImpulseSource>();
   GameObject& forms = scene.CreateGameObject("FormCams", &rigObject.transform());
-  for (const char* name : {"FemaleCam", "MaleCam"}) {
+  // One per character of the selection screen (0 and 2 female, 1 and 3 male).
+  for (const char* name : {"FemaleCam", "MaleCam", "FemaleCam2", "MaleCam2"}) {
     GameObject& cam = scene.CreateGameObject(name, &forms.transform());
     auto* virtualCamera = cam.AddComponent<engine::VirtualCamera>();
     virtualCamera->priority = 5;
@@ -253,8 +254,10 @@ KeeperParts BuildKeeper(Scene& scene, Vector3 spawn) {
 void FillGameManager(game::GameManager& gm, const KeeperParts& parts) {
   gm.Player = parts.keeper->GetComponent<engine::Animator>();
   gm.Character_Controller = parts.controller.Get();
-  gm.PlayableCharacters = {parts.female, parts.male};
-  gm.PlayableCharControllers = {parts.locomotion, parts.locomotion};
+  // Indexed by the "Character" the selection screen stored: the two bought
+  // characters walk the zoo in the female and male looks.
+  gm.PlayableCharacters = {parts.female, parts.male, parts.female, parts.male};
+  gm.PlayableCharControllers = {parts.locomotion, parts.locomotion, parts.locomotion, parts.locomotion};
   game::SpeedParameters human;
   human.name = "Human";
   gm.CharacterSpeed = {human};

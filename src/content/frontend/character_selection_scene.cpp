@@ -9,6 +9,7 @@
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/layout_group.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr engine::Color kPanel{0.1f, 0.12f, 0.16f, 0.9f};
 constexpr engine::Color kClear{0, 0, 0, 0};
-
-template <class Fn>
-void OnClick(engine::Button& button, CharSelect& screen, Fn&& call) {
-  Ref<CharSelect> ref(&screen);
-  button.onClick.AddListener([ref, call] {
-    if (ref) call(*ref);
-  });
-}
 
 // Bottom strip that holds one step of the screen; fits portrait and landscape.
 GameObject& MakeStrip(Scene& scene, GameObject& canvas, const std::string& name) {
@@ -67,7 +60,7 @@ void BuildCharacterList(Scene& scene, GameObject& strip, CharSelect& screen, con
     const CharacterEntry& c = catalogue.characters[i];
     engine::Button& button = MakeButton(scene, strip, "Character" + c.name, c.name, {0.5f, 0.5f}, {x, 30}, {150, 150});
     int id = c.id;
-    OnClick(button, screen, [id](CharSelect& s) { s.SelectChar(id); });
+    button.onClick.AddListener(screen, &CharSelect::SelectChar, id);
     auto* manager = screen.SelectionCharaceters[i]->GetComponent<game::AcessoryManager>();
     GameObject& lock = MakePanel(scene, button.gameObject(), "Lock", {0.5f, 0}, {0, 18}, {130, 30}, {0.1f, 0.1f, 0.1f, 0.9f});
     char price[32];
@@ -80,15 +73,13 @@ void BuildCharacterList(Scene& scene, GameObject& strip, CharSelect& screen, con
     manager->CharcterSelectButton = &button;
   }
   engine::Button& wardrobe = MakeButton(scene, strip, "WardrobeButton", "WARDROBE", {0.5f, 0.5f}, {290, 50}, {200, 90});
-  OnClick(wardrobe, screen, [](CharSelect& s) { s.GoToAcessoriesType(); });
+  wardrobe.onClick.AddListener(screen, &CharSelect::GoToAcessoriesType);
   engine::Button& boards = MakeButton(scene, strip, "HoverboardsButton", "HOVERBOARDS", {0.5f, 0.5f}, {290, -55}, {200, 90});
-  OnClick(boards, screen, [](CharSelect& s) {
-    s.HoverboardTutorialComplete();
-    engine::SetActive(s.HoverboardTutorial, false);
-    s.GoToHoverboardSelection();
-  });
+  boards.onClick.AddListener(screen, &CharSelect::HoverboardTutorialComplete);
+  boards.onClick.AddListener(screen, &CharSelect::GoToHoverboardSelection);
   GameObject& pointer = MakePanel(scene, boards.gameObject(), "HoverboardTutorial", {0.5f, 1}, {0, 28}, {200, 40}, {1, 0.9f, 0.3f, 1});
   MakeLabel(scene, pointer, "HoverboardTutorialText", "NEW BOARDS!", {0.5f, 0.5f}, {0, 0}, {200, 40}, 18).color = {0.1f, 0.1f, 0.1f, 1};
+  boards.onClick.AddListener(engine::HideObject(&pointer));
   screen.HoverboardTutorial = &pointer;
 }
 
@@ -108,8 +99,8 @@ void BuildCategories(Scene& scene, GameObject& strip, CharSelect& screen) {
     screen.*c.field = &MakeButton(scene, strip, c.name, c.caption, {0.5f, 0.5f}, {x, 30}, {165, 120});
     x += 178;
   }
-  OnClick(MakeButton(scene, strip, "CategoriesBack", "BACK", {0.5f, 0}, {0, 45}, {200, 60}), screen,
-          [](CharSelect& s) { s.GoToBaseSelection(); });
+  MakeButton(scene, strip, "CategoriesBack", "BACK", {0.5f, 0}, {0, 45}, {200, 60})
+      .onClick.AddListener(screen, &CharSelect::GoToBaseSelection);
 }
 
 void BuildItemPanel(Scene& scene, GameObject& strip, CharSelect& screen) {
@@ -120,8 +111,8 @@ void BuildItemPanel(Scene& scene, GameObject& strip, CharSelect& screen) {
   layout->kind = engine::LayoutKind::Horizontal;
   layout->spacing = 14;
   screen.ItemsContainer = &container;
-  OnClick(MakeButton(scene, strip, "ItemsBack", "BACK", {1, 1}, {-80, -30}, {140, 50}), screen,
-          [](CharSelect& s) { s.GoToAcessoriesType(); });
+  MakeButton(scene, strip, "ItemsBack", "BACK", {1, 1}, {-80, -30}, {140, 50})
+      .onClick.AddListener(screen, &CharSelect::GoToAcessoriesType);
   screen.AccessoryButton = ItemButtonTemplate();
   screen.IconBGcolors = {{0.95f, 0.6f, 0.6f, 1}, {0.6f, 0.8f, 0.95f, 1}, {0.7f, 0.95f, 0.6f, 1}};
 }
@@ -157,18 +148,18 @@ void BuildHoverboards(Scene& scene, GameObject& strip, CharSelect& screen, const
     MakeLabel(scene, button.gameObject(), "BoardPrice", entry.price > 0 ? "$ " + std::to_string(entry.price) : "FREE",
               {0.5f, 0}, {0, 22}, {200, 30}, 18);
     int index = static_cast<int>(i);
-    OnClick(button, screen, [index](CharSelect& s) { s.SelectHoverboard(index); });
+    button.onClick.AddListener(screen, &CharSelect::SelectHoverboard, index);
     screen.Hoverboards.push_back(data);
   }
-  OnClick(MakeButton(scene, strip, "BoardsBack", "BACK", {1, 1}, {-80, -30}, {140, 50}), screen,
-          [](CharSelect& s) { s.GoToBaseSelection(); });
+  MakeButton(scene, strip, "BoardsBack", "BACK", {1, 1}, {-80, -30}, {140, 50})
+      .onClick.AddListener(screen, &CharSelect::GoToBaseSelection);
 }
 
 // Top bar: back and the coins on the left, next and free coins on the right;
 // above the strip, the price of the shown thing and its buy button.
 void BuildBars(Scene& scene, GameObject& canvas, CharSelect& screen) {
-  OnClick(MakeButton(scene, canvas, "BackButton", "BACK", {0, 1}, {110, -60}, {180, 80}), screen,
-          [](CharSelect& s) { s.BackButton(); });
+  MakeButton(scene, canvas, "BackButton", "BACK", {0, 1}, {110, -60}, {180, 80})
+      .onClick.AddListener(screen, &CharSelect::BackButton);
   GameObject& coins = MakePanel(scene, canvas, "CoinsBox", {0, 1}, {140, -160}, {240, 70}, kPanel);
   MakeLabel(scene, coins, "CoinsCaption", "CASH", {0, 0.5f}, {45, 0}, {80, 60}, 20).color = {1, 0.85f, 0.2f, 1};
   screen.Coins = &MakeLabel(scene, coins, "Coins", "0", {0.5f, 0.5f}, {30, 0}, {150, 60}, 30);
@@ -177,8 +168,8 @@ void BuildBars(Scene& scene, GameObject& canvas, CharSelect& screen) {
   GameObject& pointer = MakePanel(scene, canvas, "TutorialPlay", {1, 1}, {-110, -128}, {180, 44}, {1, 0.9f, 0.3f, 1});
   MakeLabel(scene, pointer, "TutorialPlayText", "TAP NEXT", {0.5f, 0.5f}, {0, 0}, {180, 44}, 20).color = {0.1f, 0.1f, 0.1f, 1};
   screen.TutorialPlay = &pointer;
-  OnClick(MakeButton(scene, canvas, "FreeCoinsButton", "FREE 500 (AD)", {1, 1}, {-130, -200}, {220, 70}), screen,
-          [](CharSelect& s) { s.GetCoinsFromAds(500); });
+  MakeButton(scene, canvas, "FreeCoinsButton", "FREE 500 (AD)", {1, 1}, {-130, -200}, {220, 70})
+      .onClick.AddListener(screen, &CharSelect::GetCoinsFromAds, 500);
 
   GameObject& lock = MakePanel(scene, canvas, "LockImage", {0.5f, 1}, {0, -60}, {220, 60}, {0.1f, 0.1f, 0.1f, 0.9f});
   MakeLabel(scene, lock, "LockText", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 28).color = {1, 0.4f, 0.3f, 1};

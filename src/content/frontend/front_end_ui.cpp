@@ -2,6 +2,7 @@
 
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
+#include "engine/core/object_actions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -47,10 +48,8 @@ GameObject& MakeNotice(engine::Scene& scene, GameObject& canvas, const std::stri
   GameObject& panel = MakePanel(scene, canvas, name, {0.5f, 0.5f}, {0, 0}, {760, 380}, {0.1f, 0.12f, 0.16f, 0.97f});
   MakeLabel(scene, panel, name + "Title", title, {0.5f, 1}, {0, -60}, {720, 70}, 38);
   MakeLabel(scene, panel, name + "Text", text, {0.5f, 0.5f}, {0, 10}, {720, 120}, 26);
-  engine::Ref<GameObject> self(&panel);
-  MakeButton(scene, panel, name + "Close", "OK", {0.5f, 0}, {0, 70}, {200, 80}).onClick.AddListener([self] {
-    engine::SetActive(self, false);
-  });
+  MakeButton(scene, panel, name + "Close", "OK", {0.5f, 0}, {0, 70}, {200, 80})
+      .onClick.AddListener(engine::HideObject(&panel));
   panel.SetActive(false);
   return panel;
 }

@@ -7,6 +7,7 @@
 #include "content/sounds/sound_library.h"
 #include "content/ui_kit.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/services/display_settings.h"
 #include "engine/ui/ui_rect.h"
@@ -20,22 +21,8 @@
 namespace content::frontend {
 
 using engine::GameObject;
-using engine::Ref;
 
 namespace {
-
-template <class T, class Fn>
-void OnClick(engine::Button& button, T& target, Fn&& call) {
-  Ref<T> ref(&target);
-  button.onClick.AddListener([ref, call] {
-    if (ref) call(*ref);
-  });
-}
-
-void ShowOnClick(engine::Button& button, GameObject& panel, bool shown) {
-  Ref<GameObject> ref(&panel);
-  button.onClick.AddListener([ref, shown] { engine::SetActive(ref, shown); });
-}
 
 // Quality buttons: child 0 is the "selected" marker, then the caption.
 void BuildSettingsPanel(engine::Scene& scene, GameObject& canvas, GameObject& panel,
@@ -47,13 +34,13 @@ void BuildSettingsPanel(engine::Scene& scene, GameObject& canvas, GameObject& pa
     MakePanel(scene, button, "Selected", {0, 0.5f}, {30, 0}, {34, 34}, {0.2f, 0.85f, 0.3f, 1}).SetActive(false);
     MakeLabel(scene, button, "Caption", engine::DisplaySettings::Level(level).name, {0.5f, 0.5f}, {0, 0}, {420, 60}, 26);
     auto* click = button.AddComponent<engine::Button>();
-    OnClick(*click, graphics, [level](game::GraphicsSettingsManager& g) { g.SaveGraphicsSettings(level); });
+    click->onClick.AddListener(graphics, &game::GraphicsSettingsManager::SaveGraphicsSettings, level);
     graphics.SettingButtons.emplace_back(click);
   }
   engine::Text& saved = MakeLabel(scene, panel, "QualitySaved", "Quality saved", {0.5f, 0}, {0, 150}, {500, 50}, 24);
   saved.gameObject().SetActive(false);
   graphics.FakeLoading = &saved.gameObject();
-  ShowOnClick(MakeButton(scene, panel, "SettingsClose", "CLOSE", {0.5f, 0}, {0, 70}, {220, 80}), panel, false);
+  MakeButton(scene, panel, "SettingsClose", "CLOSE", {0.5f, 0}, {0, 70}, {220, 80}).onClick.AddListener(engine::HideObject(&panel));
   (void)canvas;
 }
 
@@ -75,13 +62,13 @@ void BuildDailyRewards(engine::Scene& scene, GameObject& canvas, GameObject& man
   GameObject& panel = calendar.gameObject();
   panel.GetComponent<engine::UiRect>()->Place({0.5f, 0.5f}, {0, 0}, {1040, 640});
   MakeLabel(scene, panel, "DailyTitle", "DAILY REWARDS", {0.5f, 1}, {0, -50}, {700, 70}, 38);
-  ShowOnClick(MakeButton(scene, panel, "DailyClose", "CLOSE", {1, 1}, {-110, -50}, {180, 70}), holder, false);
+  MakeButton(scene, panel, "DailyClose", "CLOSE", {1, 1}, {-110, -50}, {180, 70}).onClick.AddListener(engine::HideObject(&holder));
   auto* rewards = managers.AddComponent<game::RewardManager>();
   rewards->dailyRewards = &calendar;
   GameObject& badge = MakePanel(scene, open.gameObject(), "DailyRewardCount", {1, 1}, {-8, -8}, {30, 30},
                                 {0.9f, 0.15f, 0.15f, 1});
   rewards->DailyRewardCount = &badge;
-  ShowOnClick(open, holder, true);
+  open.onClick.AddListener(engine::ShowObject(&holder));
   holder.SetActive(false);
 }
 
@@ -109,7 +96,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   MakeLabel(scene, canvas, "Title", "ZOO KEEPER", {0.5f, 1}, {0, -140}, {1000, 130}, 90);
   engine::Button& play = MakeButton(scene, canvas, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, 60}, {440, 150});
   play.GetComponentInChildren<engine::Text>()->fontSize = 56;
-  OnClick(play, menu, [](game::MainMenu& m) { m.SceneLoad(game::scenes::kCharacterSelection); });
+  play.onClick.AddListener(menu, &game::MainMenu::SceneLoad, std::string(game::scenes::kCharacterSelection));
   GameObject& pointer = MakePanel(scene, canvas, "TutorialPlay", {0.5f, 0.5f}, {0, -60}, {340, 60}, {1, 0.9f, 0.3f, 1});
   MakeLabel(scene, pointer, "TutorialPlayText", "TAP PLAY TO START", {0.5f, 0.5f}, {0, 0}, {330, 56}, 24)
       .color = {0.15f, 0.1f, 0.05f, 1};
@@ -126,33 +113,29 @@ void BuildMainMenuScene(engine::Scene& scene) {
   engine::Button& soundOn = MakeButton(scene, *slots[0], "SoundOn", "SOUND ON", {0.5f, 0.5f}, {0, 0}, {150, 96});
   engine::Button& soundOff = MakeButton(scene, *slots[0], "SoundOff", "SOUND OFF", {0.5f, 0.5f}, {0, 0}, {150, 96});
   soundOff.GetComponent<engine::Image>()->color = {0.55f, 0.55f, 0.55f, 1};
-  OnClick(soundOn, menu, [](game::MainMenu& m) {
-    m.Sound(0);
-    engine::SetActive(m.soundOn, false);
-    engine::SetActive(m.soundOff, true);
-  });
-  OnClick(soundOff, menu, [](game::MainMenu& m) {
-    m.Sound(1);
-    engine::SetActive(m.soundOn, true);
-    engine::SetActive(m.soundOff, false);
-  });
+  soundOn.onClick.AddListener(menu, &game::MainMenu::Sound, 0.0f);
+  soundOn.onClick.AddListener(engine::HideObject(&soundOn.gameObject()));
+  soundOn.onClick.AddListener(engine::ShowObject(&soundOff.gameObject()));
+  soundOff.onClick.AddListener(menu, &game::MainMenu::Sound, 1.0f);
+  soundOff.onClick.AddListener(engine::HideObject(&soundOff.gameObject()));
+  soundOff.onClick.AddListener(engine::ShowObject(&soundOn.gameObject()));
   menu.soundOn = &soundOn.gameObject();
   menu.soundOff = &soundOff.gameObject();
   soundOff.gameObject().SetActive(false);
-  OnClick(MakeButton(scene, *slots[1], "RateUsButton", "RATE US", {0.5f, 0.5f}, {0, 0}, {150, 96}), menu,
-          [](game::MainMenu& m) { m.RateUs(); });
-  OnClick(MakeButton(scene, *slots[2], "MoreGamesButton", "MORE GAMES", {0.5f, 0.5f}, {0, 0}, {150, 96}), menu,
-          [](game::MainMenu& m) { m.MoreGames(); });
+  MakeButton(scene, *slots[1], "RateUsButton", "RATE US", {0.5f, 0.5f}, {0, 0}, {150, 96})
+      .onClick.AddListener(menu, &game::MainMenu::RateUs);
+  MakeButton(scene, *slots[2], "MoreGamesButton", "MORE GAMES", {0.5f, 0.5f}, {0, 0}, {150, 96})
+      .onClick.AddListener(menu, &game::MainMenu::MoreGames);
   engine::Button& settings = MakeButton(scene, *slots[3], "SettingsButton", "SETTINGS", {0.5f, 0.5f}, {0, 0}, {150, 96});
   engine::Button& daily = MakeButton(scene, *slots[4], "DailyButton", "DAILY", {0.5f, 0.5f}, {0, 0}, {150, 96});
-  OnClick(MakeButton(scene, *slots[5], "PrivacyButton", "PRIVACY", {0.5f, 0.5f}, {0, 0}, {150, 96}), menu,
-          [](game::MainMenu& m) { m.Open_PrivacyPolicy(); });
+  MakeButton(scene, *slots[5], "PrivacyButton", "PRIVACY", {0.5f, 0.5f}, {0, 0}, {150, 96})
+      .onClick.AddListener(menu, &game::MainMenu::Open_PrivacyPolicy);
   menu.PrivacyPolicyLink = "https://zookeeper.example/privacy";
 
   GameObject& settingsPanel = MakePanel(scene, canvas, "SettingPanel", {0.5f, 0.5f}, {0, 0}, {760, 720},
                                         {0.1f, 0.12f, 0.16f, 0.97f});
   BuildSettingsPanel(scene, canvas, settingsPanel, graphics);
-  ShowOnClick(settings, settingsPanel, true);
+  settings.onClick.AddListener(engine::ShowObject(&settingsPanel));
   settingsPanel.SetActive(false);
   menu.settingPanel = &settingsPanel;
   BuildDailyRewards(scene, canvas, managers, daily);

@@ -5,24 +5,16 @@
 #include "content/frontend/scene_services.h"
 #include "content/ui_kit.h"
 #include "engine/core/world.h"
+#include "game/frontend/graphics_settings_manager.h"
 #include "game/frontend/mode_selection_manager.h"
 #include "game/core/scene_names.h"
 
 namespace content::frontend {
 
 using engine::GameObject;
-using engine::Ref;
 using game::ModeSelectionManager;
 
 namespace {
-
-template <class Fn>
-void OnClick(engine::Button& button, ModeSelectionManager& modes, Fn&& call) {
-  Ref<ModeSelectionManager> ref(&modes);
-  button.onClick.AddListener([ref, call] {
-    if (ref) call(*ref);
-  });
-}
 
 struct ModeCard {
   const char* name;
@@ -53,8 +45,8 @@ void BuildModeSelectScene(engine::Scene& scene) {
 
   MakeBackdrop(scene, canvas, {0.14f, 0.3f, 0.45f, 1});
   MakeLabel(scene, canvas, "Title", "CHOOSE A MODE", {0.5f, 1}, {0, -110}, {1000, 100}, 64);
-  OnClick(MakeButton(scene, canvas, "BackButton", "BACK", {0, 1}, {110, -60}, {180, 80}), modes,
-          [](ModeSelectionManager& m) { m.Back(); });
+  MakeButton(scene, canvas, "BackButton", "BACK", {0, 1}, {110, -60}, {180, 80})
+      .onClick.AddListener(modes, &ModeSelectionManager::Back);
   auto& world = scene.world();
   for (int i = 0; i < 4; ++i) {
     const ModeCard& card = kModes[i];
@@ -67,7 +59,7 @@ void BuildModeSelectScene(engine::Scene& scene) {
     engine::Button& button = MakeButton(scene, canvas, card.name, card.caption, {0.5f, 0.5f}, {x, y}, {420, 270});
     button.GetComponent<engine::Image>()->color = card.color;
     button.GetComponentInChildren<engine::Text>()->fontSize = 40;
-    OnClick(button, modes, [i](ModeSelectionManager& m) { m.SelectMode(i); });
+    button.onClick.AddListener(modes, &ModeSelectionManager::SelectMode, i);
     modes.Modes.emplace_back(card.scene);
     modes.Playable.push_back(card.playable && world.Scenes().IsRegistered(card.scene));
     if (!modes.Playable.back()) MakeLabel(scene, button.gameObject(), "ComingSoon", "COMING SOON", {0.5f, 0}, {0, 40}, {400, 40}, 22);
@@ -97,7 +89,7 @@ void BuildModeSelectScene(engine::Scene& scene) {
                                                  "Ride the elephant in the zoo to open it.");
   GameObject& rate = MakeNotice(scene, canvas, "RateusPanel", "COMING SOON", "This mode is on its way. Rate us meanwhile!");
   modes.RateusButton = &MakeButton(scene, rate, "RateusButton", "RATE US", {0.5f, 0}, {0, 160}, {220, 70});
-  OnClick(*modes.RateusButton, modes, [](ModeSelectionManager& m) { m.RateUs(); });
+  modes.RateusButton->onClick.AddListener(modes, &ModeSelectionManager::RateUs);
   modes.RateusPanel = &rate;
   LoadingParts loading = MakeLoadingScreen(scene, canvas);
   modes.LoadingScreen = loading.screen;
@@ -112,8 +104,9 @@ void BuildParkStandInScene(engine::Scene& scene) {
   MakeLabel(scene, canvas, "Title", "DINO PARK", {0.5f, 0.5f}, {0, 120}, {1000, 120}, 80);
   MakeLabel(scene, canvas, "StandIn", "The dinosaur park is being built. Come back soon!", {0.5f, 0.5f}, {0, 0},
             {1000, 60}, 32);
-  engine::Button& back = MakeButton(scene, canvas, "MainMenuButton", "MAIN MENU", {0.5f, 0.5f}, {0, -140}, {300, 90});
-  back.onClick.AddListener([] { engine::World::Get().Scenes().LoadScene(game::scenes::kMainMenu); });
+  auto* loader = scene.CreateGameObject("SceneTemp").AddComponent<game::SceneTemp>();
+  MakeButton(scene, canvas, "MainMenuButton", "MAIN MENU", {0.5f, 0.5f}, {0, -140}, {300, 90})
+      .onClick.AddListener(loader, &game::SceneTemp::LoadScene, std::string(game::scenes::kMainMenu));
 }
 
 }  // namespace content::frontend

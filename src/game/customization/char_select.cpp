@@ -33,11 +33,11 @@ std::string PriceText(double price) {
 }
 
 // Buttons bound at run time: every earlier action goes, one stays.
-template <class Fn>
-void Rebind(const engine::Ref<engine::Button>& button, Fn&& action) {
+template <class Method, class... Bound>
+void Rebind(const engine::Ref<engine::Button>& button, CharSelect* screen, Method method, Bound&&... bound) {
   if (!button) return;
   button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::forward<Fn>(action));
+  button->onClick.AddListener(screen, method, std::forward<Bound>(bound)...);
 }
 
 }  // namespace
@@ -60,17 +60,11 @@ void CharSelect::Initialize() {
   CheckCharacterUnLockState();
   ActivateEquippedCharacter();
   AssignNextStepButtonEvent();
-  engine::Ref<CharSelect> self(this);
-  auto bind = [&self](const engine::Ref<engine::Button>& button, void (CharSelect::*loader)()) {
-    Rebind(button, [self, loader] {
-      if (self) (self.Get()->*loader)();
-    });
-  };
-  bind(HairstyleButton, &CharSelect::LoadItemshair);
-  bind(OutfitTopButton, &CharSelect::LoadItemsOutfitTop);
-  bind(OutfitBottomButton, &CharSelect::LoadItemsOutfitBottom);
-  bind(ShoesButton, &CharSelect::LoadItemsShoes);
-  bind(AccessoriesButton, &CharSelect::LoadItemsAccessories);
+  Rebind(HairstyleButton, this, &CharSelect::LoadItemshair);
+  Rebind(OutfitTopButton, this, &CharSelect::LoadItemsOutfitTop);
+  Rebind(OutfitBottomButton, this, &CharSelect::LoadItemsOutfitBottom);
+  Rebind(ShoesButton, this, &CharSelect::LoadItemsShoes);
+  Rebind(AccessoriesButton, this, &CharSelect::LoadItemsAccessories);
   UpdateCoins();
   engine::SetActive(BaseSelectPanel, true);
   engine::SetActive(AccessorySelectPanel, false);
@@ -142,10 +136,7 @@ void CharSelect::SelectChar(int index) {
   engine::SetActive(BuyPriceBox, true);
   if (NextButton) NextButton->gameObject().SetActive(false);
   engine::SetActive(current->SelectedIndicator, false);
-  engine::Ref<CharSelect> self(this);
-  Rebind(BuyButton, [self] {
-    if (self) self->BuyCharacter();
-  });
+  Rebind(BuyButton, this, &CharSelect::BuyCharacter);
 }
 
 void CharSelect::BuyCharacter() {
@@ -178,10 +169,7 @@ void CharSelect::AssignNextStepButtonEvent() {
   if (CurrentStepNum > 0) NextButton->onClick.RemoveAllListeners();
   // At step 0 this adds to the actions already there; the loader ignores a
   // second request for the scene it is loading, so one press loads once.
-  engine::Ref<CharSelect> self(this);
-  NextButton->onClick.AddListener([self] {
-    if (self) self->LoadNextScene(scenes::kModeSelect);
-  });
+  NextButton->onClick.AddListener(this, &CharSelect::LoadNextScene, std::string(scenes::kModeSelect));
 }
 
 void CharSelect::BackStep() {
@@ -193,11 +181,7 @@ void CharSelect::BackStep() {
       if (button) engine::World::Get().Destroy(*button);
     TempAcessoryItemsButtons.clear();
   } else if (CurrentStepNum == 1) {
-    engine::Ref<CharSelect> self(this);
-    if (NextButton)
-      NextButton->onClick.AddListener([self] {
-        if (self) self->LoadNextScene(scenes::kModeSelect);
-      });
+    if (NextButton) NextButton->onClick.AddListener(this, &CharSelect::LoadNextScene, std::string(scenes::kModeSelect));
     engine::SetActive(BaseSelectPanel, true);
     engine::SetActive(AccessoryTypePanel, false);
     engine::SetActive(AccessorySelectPanel, false);

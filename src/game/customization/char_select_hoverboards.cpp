@@ -53,11 +53,8 @@ void CharSelect::SelectHoverboard(int index) {
     engine::SetActive(LockImage, true);
     if (BuyButton) {
       BuyButton->gameObject().SetActive(true);
-      engine::Ref<CharSelect> self(this);
       BuyButton->onClick.RemoveAllListeners();
-      BuyButton->onClick.AddListener([self, index] {
-        if (self) self->BuyHoverborad(index);
-      });
+      BuyButton->onClick.AddListener(this, &CharSelect::BuyHoverborad, index);
     }
     engine::SetActive(BuyPriceBox, true);
     ShowPriceOf(board->Price);

@@ -81,7 +81,6 @@ void CharSelect::LoadGroup(ItemGroup AcessoryManager::*group, bool single, const
 void CharSelect::GenerateItemButtons(const ItemGroup& ItemsArray, bool Singleqeuipabl) {
   TempAcessoryItemsButtons.assign(ItemsArray.size(), {});
   if (!AccessoryButton.build || !ItemsContainer) return;
-  engine::Ref<CharSelect> self(this);
   for (std::size_t i = 0; i < ItemsArray.size(); ++i) {
     AcessoryItem* item = ItemsArray[i].Get();
     if (!item || !item->Item) continue;
@@ -104,12 +103,8 @@ void CharSelect::GenerateItemButtons(const ItemGroup& ItemsArray, bool Singleqeu
     }
     if (auto* icon = parts.item ? parts.item->GetComponent<engine::Image>() : nullptr) icon->sprite = data.ItemIcon;
     if (auto* click = parts.item ? parts.item->GetComponent<engine::Button>() : nullptr) {
-      ItemGroup items = ItemsArray;
-      int index = static_cast<int>(i);
       click->onClick.RemoveAllListeners();
-      click->onClick.AddListener([self, index, items, Singleqeuipabl] {
-        if (self) self->SelectItem(index, items, Singleqeuipabl);
-      });
+      click->onClick.AddListener(this, &CharSelect::SelectItem, static_cast<int>(i), ItemsArray, Singleqeuipabl);
     }
     Show(parts.lock, !data.Is_Purchased);
     Show(parts.worn, data.Is_Purchased && data.Is_Equipped);
@@ -163,13 +158,9 @@ void CharSelect::SelectItem(int index, const ItemGroup& ItemsArray, bool SingleE
     Show(ItemButtonParts(engine::ObjectAt(TempAcessoryItemsButtons, index)).lock, true);
     if (BuyButton) BuyButton->gameObject().SetActive(true);
     engine::SetActive(BuyPriceBox, true);
-    engine::Ref<CharSelect> self(this);
-    ItemGroup items = ItemsArray;
     if (BuyButton) {
       BuyButton->onClick.RemoveAllListeners();
-      BuyButton->onClick.AddListener([self, index, items, SingleEquipable] {
-        if (self) self->BuyItem(index, items, SingleEquipable);
-      });
+      BuyButton->onClick.AddListener(this, &CharSelect::BuyItem, index, ItemsArray, SingleEquipable);
     }
     ShowPriceOf(data.ItemPrice);
   }

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/services/device_facts.h"
 #include "engine/services/display_settings.h"
+#include "game/frontend/graphics_settings_manager.h"
 
 namespace game {
 
@@ -76,6 +77,8 @@ void AppSettings::Awake() {
   auto& display = engine::World::Get().System<engine::DisplaySettings>();
   display.SetRenderScale(choice.renderScale);
   display.SetTargetFrameRate(choice.frameRate);
+  // The stored quality holds in every scene, not only after the menu's panel.
+  display.SetQualityLevel(GraphicsSettingsManager::StoredLevel());
 }
 
 }  // namespace game

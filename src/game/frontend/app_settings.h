@@ -1,7 +1,8 @@
 // AppSettings: picks the render scale and the frame rate from the device when
 // it is created: the 3D view renders at the target width / screen width
 // (between minScale and 1), and a low-memory device renders at minScale and
-// a lower frame rate. ChooseDisplay is the rule on its own, for tests.
+// a lower frame rate; the stored quality level is applied too. ChooseDisplay
+// is the rule on its own, for tests.
 #pragma once
 
 #include "engine/core/component.h"

@@ -61,11 +61,8 @@ bool ModeSelectionManager::ValidateSceneData(engine::Scene& scene) const {
 
 void ModeSelectionManager::AssignPlayButtonEvents(int ModeIndex) {
   if (!PlayButton) return;
-  engine::Ref<ModeSelectionManager> self(this);
   PlayButton->onClick.RemoveAllListeners();
-  PlayButton->onClick.AddListener([self, ModeIndex] {
-    if (self) self->SceneLoader(ModeIndex);
-  });
+  PlayButton->onClick.AddListener(this, &ModeSelectionManager::SceneLoader, ModeIndex);
 }
 
 void ModeSelectionManager::SelectMode(int index) {

@@ -43,11 +43,8 @@ void SwitchModeHandler::AssignWorldMode(int index) {
   for (const GameMode& mode : modes) engine::SetActive(mode.worldModeSwitchPanel, false);
   if (const GameMode* mode = engine::ElementAt(modes, index)) engine::SetActive(mode->worldModeSwitchPanel, true);
   if (worldModeswitchButton) {
-    engine::Ref<SwitchModeHandler> self(this);
     worldModeswitchButton->onClick.RemoveAllListeners();
-    worldModeswitchButton->onClick.AddListener([self, index] {
-      if (self) self->SceneLoader(index);
-    });
+    worldModeswitchButton->onClick.AddListener(this, &SwitchModeHandler::SceneLoader, index);
   }
   engine::SetActive(worldModeSwitchPanel, true);
 }
