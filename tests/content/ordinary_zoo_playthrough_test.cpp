@@ -14,6 +14,9 @@
 #include "game/enclosures/animal_enclosure.h"
 #include "game/enclosures/locked_zones_handler.h"
 #include "game/player/path_manager.h"
+#include "app/runner/pointer_hit_test.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
@@ -187,6 +190,35 @@ TEST_F(OrdinaryZooTest, ABoothUpgradeShowsTheNewBoothAtOnceAndSaysWhenItPays) {
             "NEW BOOTH! +40 CASH A PAYMENT FROM YOUR NEXT VISIT");
   RunSeconds(5.5f);
   EXPECT_FALSE(notice->ActiveSelf()) << "the notice goes away on its own";
+}
+
+// The tap game's camera shows the crate, and tapping the crate itself (the
+// pointer's own hit test, through the enclosure's trigger volumes) opens it.
+TEST_F(OrdinaryZooTest, TappingTheCrateItselfOpensIt) {
+  zoo->AddCash(1000);
+  WalkTo("BuyEnclosureTrigger");
+  Press("BuyEnclosureButton");
+  WalkTo("AnimalAdoptionStation/AdoptionTrigger");
+  game::AnimalDataManager& adoption = *Lion().AnimalsDataManager;
+  ASSERT_TRUE(adoption.Adopt[0]->Click());
+  ASSERT_TRUE(RunUntil(600, [&] { return adoption.TapBoxButton->gameObject().ActiveInHierarchy(); }));
+  auto& input = world.System<engine::InputSystem>();
+  app::InstallPointerHitTest(input);
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  camera->SetPixelSize({1280, 720});
+  RunFrames(30);  // the crate shot settles
+  engine::GameObject& crate = *adoption.DeliveryBox;
+  for (int i = 0; i < 40 && Stored("LionSimbaAdopted") == 0; ++i) {
+    engine::Vector3 at = camera->WorldToScreenPoint(crate.transform().Position());
+    ASSERT_GT(at.z, 0) << "the crate is in front of the camera";
+    ASSERT_EQ(app::ObjectUnderPointer({at.x, at.y}), &crate) << "nothing in front of the crate takes the tap";
+    input.PointerDown({at.x, at.y});
+    RunFrames(1);
+    input.PointerUp({at.x, at.y});
+    RunFrames(1);
+  }
+  EXPECT_EQ(Stored("LionSimbaAdopted"), 1);
 }
 
 TEST_F(OrdinaryZooTest, ArrivingAtAnEnclosurePopsTheProgressBarDownForThreeSeconds) {

@@ -7,13 +7,16 @@
 #include "content/zoo/animal_model.h"
 #include "content/zoo/stations/station_context.h"
 #include "engine/anim/animator.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/currency_icons.h"
 #include "engine/ui/slider.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/scripting/event_triggers.h"
+#include "game/scripting/tap_events.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
 #include "game/zoo/interactive_hud.h"
@@ -30,7 +33,9 @@ namespace {
 
 constexpr Color kFence{0.5f, 0.35f, 0.2f, 1};
 constexpr Color kLock{0.85f, 0.15f, 0.15f, 1};
-constexpr Color kCrate{0.6f, 0.42f, 0.22f, 1};
+// Bright against the brown fences and ground, with dark slats.
+constexpr Color kCrate{0.98f, 0.62f, 0.12f, 1};
+constexpr Color kCrateSlat{0.45f, 0.25f, 0.08f, 1};
 constexpr float kHalf = 8;  // an enclosure is 16 x 16
 
 SharedWidgets BuildSharedWidgets(Scene& scene, HudLayers& layers) {
@@ -58,6 +63,9 @@ SharedWidgets BuildSharedWidgets(Scene& scene, HudLayers& layers) {
   shared.adoptionComplete = &adopted;
 
   shared.tapButton = &layers.Button(HudLayer::Hud, "TapBoxButton", "TAP!", {0.5f, 0.2f}, {0, 0}, {300, 120});
+  MakeLabel(scene, shared.tapButton->gameObject(), "TapHint", "TAP THE CRATE OR HERE TO OPEN IT", {0.5f, 1}, {0, 30},
+            {600, 40}, 24)
+      .raycastTarget = false;
   shared.tapButton->gameObject().SetActive(false);
   GameObject& bar = layers.Panel(HudLayer::Hud, "TapFillSlider", {0.5f, 0.35f}, {0, 0}, {600, 40});
   shared.tapSlider = bar.AddComponent<engine::Slider>();
@@ -118,10 +126,19 @@ void BuildAdoptionPanel(Scene& scene, HudLayers& layers, game::AnimalDataManager
 }
 
 // The crate arrives a moment after the animal is chosen and then asks for taps.
-void BuildDelivery(Scene& scene, GameObject& root, game::AnimalDataManager& animals, float gateSide) {
+void BuildDelivery(Scene& scene, GameObject& root, game::AnimalDataManager& animals, float gateSide,
+                   const Ref<engine::Button>& tapButton) {
   GameObject& crate = MakeShape(scene, "DeliveryBox", Shape::Box, {0, 0.6f, 0}, {1.4f, 1.2f, 1.4f}, kCrate,
                                 &root.transform());
   CrateAnimator(crate);
+  for (float y : {-0.3f, 0.3f})
+    MakeShape(scene, "Slat", Shape::Box, {0, y, 0}, {1.04f, 0.1f, 1.04f}, kCrateSlat, &crate.transform());
+  // The crate itself answers taps like its TAP! button.
+  crate.AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  Ref<engine::Button> tap = tapButton;
+  crate.AddComponent<game::TapEvents>()->OnTap.AddListener([tap] {
+    if (tap && tap->gameObject().ActiveInHierarchy()) tap->Click();
+  });
   auto* arrival = crate.AddComponent<game::EventTriggersDelay>();
   arrival->EnableDelay = 1.5f;
   arrival->EnabledEvent.AddListener(animals, &game::AnimalDataManager::StartBoxTapGame);
@@ -131,14 +148,19 @@ void BuildDelivery(Scene& scene, GameObject& root, game::AnimalDataManager& anim
   reveal.transform().SetLocalPosition({gateSide * 3, 0, 0});
   animals.TimelineAnimalPosition = &reveal;
   animals.y = gateSide > 0 ? 90 : 270;
-  auto camera = [&](const char* name) -> GameObject& {
+  // Shots of the crate for the tap game and of the animal coming out; live
+  // over the keeper's cameras while the game turns them on.
+  auto camera = [&](const char* name, Vector3 at, engine::Transform& target) -> GameObject& {
     GameObject& cam = scene.CreateGameObject(name, &root.transform());
-    cam.transform().SetLocalPosition({gateSide * 6, 3, 0});
+    cam.transform().SetLocalPosition(at);
+    auto* shot = cam.AddComponent<engine::VirtualCamera>();
+    shot->priority = 50;
+    shot->lookAt = &target;
     cam.SetActive(false);
     return cam;
   };
-  animals.BoxTapCam = &camera("BoxTapCam");
-  animals.AnimalIntroCam = &camera("AnimalIntroCam");
+  animals.BoxTapCam = &camera("BoxTapCam", {gateSide * 4.5f, 2.2f, 1.5f}, crate.transform());
+  animals.AnimalIntroCam = &camera("AnimalIntroCam", {gateSide * 7, 2.5f, 2}, reveal.transform());
 }
 
 void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& enclosure, const EnclosureSpec& spec,
@@ -170,7 +192,7 @@ void BuildAnimals(Scene& scene, GameObject& root, game::AnimalEnlosureObjects& e
   animals.AnimalMalePrefab = AnimalModel(spec.animal + "Male", spec.species, spec.coat, true);
   animals.AnimalFemalePrefab = AnimalModel(spec.animal + "Female", spec.species, spec.coat, false);
   BuildAdoptionPanel(scene, *hud.layers, animals, spec);
-  BuildDelivery(scene, root, animals, gateSide);
+  BuildDelivery(scene, root, animals, gateSide, shared.tapButton);
   animals.AnimalAdopted_Text = shared.adoptedText;
   animals.AdoptionCompleteContinueButton = shared.continueButton;
   animals.TapBoxButton = shared.tapButton;

@@ -59,7 +59,8 @@ void BuildBoothPanel(Scene& scene, HudLayers& layers, const Ref<game::GameProgre
 // The chapter-complete panel with its reward and double-reward buttons, and
 // the panel that announces a granted reward.
 void BuildRewardPanels(Scene& scene, HudLayers& layers, HudParts& hud) {
-  GameObject& chapter = layers.Panel(HudLayer::Dialogs, "ChapterCompletePanel", {0.5f, 0.5f}, {0, 0}, {640, 420});
+  GameObject& chapter = layers.Panel(HudLayer::Dialogs, "ChapterCompletePanel", {0.5f, 0.5f}, {0, 0}, {640, 420},
+                                     {0.1f, 0.12f, 0.16f, 1});
   hud.chapterText = &MakeLabel(scene, chapter, "ChapterCompleteText", "", {0.5f, 1}, {0, -50}, {600, 60}, 34);
   hud.chapterPicture = MakePanel(scene, chapter, "AnimalImage", {0.5f, 0.5f}, {0, 50}, {120, 120}, {1, 1, 1, 1})
                            .GetComponent<engine::Image>();

@@ -1,7 +1,8 @@
 // PointerRaycast: the hit test of the pointer through physics. A screen-ray
 // source (the camera module installs Camera::Main's ScreenPointToRay) turns a
 // screen point into a ray; the nearest collider it hits decides the object: its
-// body's object when it moves with a Rigidbody, else its own.
+// body's object when it moves with a Rigidbody, else its own. Trigger volumes
+// are passed through unless their object handles pointer presses.
 #pragma once
 
 #include <functional>
