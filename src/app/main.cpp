@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv) {
   app::AppEnvironment env;
+  env.applicationName = "zookeeper";
   env.registerScenes = content::RegisterScenes;
   env.openView = app::OpenGameWindow;
   env.keyTypes = game::keys::CataloguedType;

@@ -2,6 +2,8 @@
 // stores never leak between programs or into the user's folder.
 #include <gtest/gtest.h>
 
+#include "engine/core/app_folders.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
              ("zookeeper-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  engine::SetApplicationName("zookeeper");
   testing::InitGoogleTest(&argc, argv);
   int result = RUN_ALL_TESTS();
   std::error_code ignored;

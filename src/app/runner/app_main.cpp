@@ -18,6 +18,7 @@
 #include "app/runner/stop_signal.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_recorder.h"
+#include "engine/core/app_folders.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -259,6 +260,7 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
 }  // namespace
 
 int AppMain(const std::vector<std::string>& args, const AppEnvironment& env) {
+  if (!env.applicationName.empty()) engine::SetApplicationName(env.applicationName);
   ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.Ok()) {
     *env.err << "zookeeper: " << parsed.error << "\n";

@@ -32,6 +32,7 @@ struct AppEnvironment {
   std::ostream* out = nullptr;
   std::ostream* err = nullptr;
   std::string program = "zookeeper";  // how the hints spell the command
+  std::string applicationName;  // names the data and config folders; empty keeps the current
 };
 
 int AppMain(const std::vector<std::string>& args, const AppEnvironment& env);

@@ -43,8 +43,8 @@ class PreferenceStore {
   static PreferenceStore& DetachToMemory();
   // Close the process-wide store; the next Current() opens it again.
   static void Reset();
-  // $XDG_DATA_HOME/zookeeper/prefs.sqlite, or ~/.local/share/zookeeper/...;
-  // empty when no home folder can be found.
+  // prefs.sqlite in the app's data folder (app_folders.h); empty when the app
+  // has not named itself or no home folder can be found.
   static std::filesystem::path DefaultPath();
 
   int GetInt(std::string_view key, int defaultValue = 0) const;

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/app_folders.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -124,11 +125,8 @@ void ServiceSettings::Reset() {
 }
 
 std::filesystem::path ServiceSettings::DefaultPath() {
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    return std::filesystem::path(config) / "zookeeper" / "services.conf";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".config" / "zookeeper" / "services.conf";
-  return {};
+  const std::filesystem::path folder = UserConfigFolder();
+  return folder.empty() ? folder : folder / "services.conf";
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // ServiceSettings: the settings of the outside world (addresses, keys, unit
 // identifiers, store links, device facts) as text by name. They come from
-// "name = value" lines in $XDG_CONFIG_HOME/zookeeper/services.conf, then from
+// "name = value" lines in services.conf of the app's config folder, then from
 // the environment (ZK_ + the name in capitals, dots as underscores), then from
 // Set() (tests, the command line). Values are never logged.
 #pragma once
