@@ -3,6 +3,8 @@
 // opens once five pieces lie about (an orange sign over it says so); stepping
 // on it starts the cleaning, the first time through the cleaning tutorial;
 // the orange exit pad ends it early.
+#include <memory>
+
 #include "content/trigger_volume.h"
 #include "content/ui_kit.h"
 #include "content/zoo/stations/care_station_parts.h"
@@ -54,16 +56,25 @@ engine::Prefab DungPile() {
 void BuildSpots(StationContext& context, GameObject& station, game::EnclosureCleaning& cleaning) {
   Ref<game::EnclosureCleaning> cleaningRef(&cleaning);
   const std::string& animal = context.enclosureSpec.animal;
+  // Stepping from one pile onto the next may report the new enter before the
+  // old exit; only leaving the pile the button is for takes the button away.
+  auto current = std::make_shared<int>(-1);
   for (int i = 0; i < static_cast<int>(std::size(kSpots)); ++i) {
     Vector3 local{context.enclosureSpec.gateSide * kSpots[i].x, 0.05f, kSpots[i].z};
     GameObject& spot = context.scene.CreateGameObject("GarbageSpot" + std::to_string(i), &station.transform());
     spot.transform().SetLocalPosition(local - context.at);
     auto& trigger = MakeTriggerVolume(context.scene, "PieceTrigger", spot, {0, 1, 0}, {2, 2, 2});
     trigger.gameObject().SetActive(false);
-    trigger.EnterEvent.AddListener([cleaningRef, i] {
-      if (cleaningRef && cleaningRef->IsCleaning()) cleaningRef->AssignGarbageCleaningEvent(i);
+    trigger.EnterEvent.AddListener([cleaningRef, current, i] {
+      if (!cleaningRef || !cleaningRef->IsCleaning()) return;
+      *current = i;
+      cleaningRef->AssignGarbageCleaningEvent(i);
     });
-    trigger.ExitEvent.AddListener(cleaningRef, &game::EnclosureCleaning::RemoveGarbageCleaningEvent);
+    trigger.ExitEvent.AddListener([cleaningRef, current, i] {
+      if (!cleaningRef || *current != i) return;
+      *current = -1;
+      cleaningRef->RemoveGarbageCleaningEvent();
+    });
     auto* garbage = spot.AddComponent<game::EnclosureGarbage>();
     garbage->GarbageId = animal + "Garbage" + std::to_string(i);
     garbage->GarbagePrefab = DungPile();
