@@ -221,6 +221,18 @@ TEST_F(OrdinaryZooTest, TappingTheCrateItselfOpensIt) {
   EXPECT_EQ(Stored("LionSimbaAdopted"), 1);
 }
 
+// The HUD says whether the keeper runs or walks, and follows Shift.
+TEST_F(OrdinaryZooTest, TheHudSaysWhetherTheKeeperRunsOrWalks) {
+  const engine::Text& pace = *world.Find("RunModeText")->GetComponent<engine::Text>();
+  EXPECT_EQ(pace.text, "RUNNING - SHIFT: WALK");
+  auto& input = world.System<engine::InputSystem>();
+  input.SetKey(engine::Key::LeftShift, true);
+  RunFrames(2);
+  input.SetKey(engine::Key::LeftShift, false);
+  RunFrames(1);
+  EXPECT_EQ(pace.text, "WALKING - SHIFT: RUN");
+}
+
 TEST_F(OrdinaryZooTest, ArrivingAtAnEnclosurePopsTheProgressBarDownForThreeSeconds) {
   auto* bar = world.Find("ProgressBar")->GetComponent<engine::UiRect>();
   EXPECT_GT(bar->anchoredPosition.y, 100);

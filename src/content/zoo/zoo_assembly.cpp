@@ -1,10 +1,13 @@
 #include "content/zoo/zoo_assembly.h"
 
+#include "content/zoo/zoo_hud.h"
+
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "engine/camera/chase_camera.h"
 #include "game/player/camera_manager.h"
+#include "game/player/controller_input_manager.h"
 #include "engine/ui/widget_group.h"
 #include "game/session/environment_scene_load_manager.h"
 #include "game/session/game_manager.h"
@@ -154,6 +157,10 @@ void AssembleZoo(const ZooParts& parts) {
   gpm.RTA = parts.care.quests;
   AssembleStoryScript(parts.enclosures, parts.script);
   FillGameManager(*managers.game, parts.keeper);
+  if (parts.keeper.input)
+    parts.keeper.input->OnRunModeChanged.AddListener([label = parts.hud.runMode](bool running) {
+      engine::SetText(label, RunModeText(running));
+    });
   AssembleRidesAndCars(parts);
   managers.loader->sceneName = {parts.zoo.scenes.environment};
   managers.loader->Loading = parts.hud.loading;

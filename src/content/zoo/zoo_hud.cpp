@@ -28,6 +28,9 @@ void BuildPlayerHud(Scene& scene, HudLayers& layers, HudParts& hud) {
   hud.duzivari->icon = engine::kCashIcon;
   hud.vezozur = &MakeLabel(scene, balances, "VezozurText", "0", {0.76f, 0.5f}, {0, 0}, {150, 60});
   hud.vezozur->icon = engine::kGemIcon;
+  // Says which pace the keeper moves at; Shift (or the Run button) switches it.
+  hud.runMode = &MakeLabel(scene, playerHud, "RunModeText", RunModeText(true), {0, 0}, {150, 40}, {280, 40}, 20);
+  hud.runMode->raycastTarget = false;
   hud.playerHud = &playerHud;
 }
 
@@ -107,6 +110,8 @@ void BuildLowFundsPanel(Scene& scene, HudLayers& layers, const Ref<game::OffersD
 }
 
 }  // namespace
+
+const char* RunModeText(bool running) { return running ? "RUNNING - SHIFT: WALK" : "WALKING - SHIFT: RUN"; }
 
 HudParts BuildZooHud(Scene& scene, const ZooManagers& managers) {
   HudParts hud;

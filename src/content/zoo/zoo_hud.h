@@ -8,5 +8,7 @@
 namespace content::zoo {
 
 HudParts BuildZooHud(engine::Scene& scene, const ZooManagers& managers);
+// What the HUD says about the keeper's pace.
+const char* RunModeText(bool running);
 
 }  // namespace content::zoo

@@ -65,6 +65,7 @@ struct HudParts {
   ObjectRef playerHud;
   engine::Ref<engine::WidgetGroup> hudGroup;
   engine::Ref<engine::Text> duzivari, vezozur;
+  engine::Ref<engine::Text> runMode;
   ObjectRef boothPanel;
   engine::Ref<engine::Text> boothCost;
   ObjectRef boothNotice;

@@ -65,7 +65,10 @@ void ControllerInputManager::TickUpdate() {
   } else {
     move = v * engine::Vectors::forward + h * engine::Vectors::right;
   }
-  if (engine::Input::GetButtonDown("Run")) m_Run = !m_Run;
+  if (engine::Input::GetButtonDown("Run")) {
+    m_Run = !m_Run;
+    OnRunModeChanged.Invoke(m_Run);
+  }
   move *= m_Run ? 5.0f : 0.6f;
   m_Move = move;
   character->Move(move, m_Jump);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/scene_event.h"
 #include "engine/math/vector.h"
 #include "game/core/update_optimizer.h"
 
@@ -30,6 +31,8 @@ class ControllerInputManager : public engine::Component, public IUpdateOptimizer
   void SetCamera(engine::Transform* camera) { m_Cam = camera; }
   engine::Vector3 LastMove() const { return m_Move; }
   bool RunMode() const { return m_Run; }
+  // Runs with the new mode each time "Run" switches it, so the HUD can say it.
+  engine::SceneEvent<bool> OnRunModeChanged;
 
  private:
   engine::Ref<CharacterController> m_Character;
