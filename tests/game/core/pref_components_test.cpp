@@ -59,6 +59,18 @@ TEST_F(PrefComponents, PrefSetStoresOneWhateverTheState) {
   EXPECT_EQ(prefs.GetInt("Seen"), 1);
 }
 
+TEST_F(PrefComponents, SetPRefOfObjectStoresTheValueAndHidesItsObjectOnlyWhenAsked) {
+  for (bool deactivate : {false, true}) {
+    GameObject& go = Create("Sign");
+    auto* set = go.AddComponent<SetPRefOfObject>();
+    set->Pref = "SignSeen";
+    set->DeactivateSceneObject = deactivate;
+    set->SetPref(7);
+    EXPECT_EQ(prefs.GetInt("SignSeen"), 7);
+    EXPECT_EQ(go.ActiveSelf(), !deactivate);
+  }
+}
+
 TEST_F(PrefComponents, PrefConditionCheckCopiesTheChapterCheckpointAndHides) {
   auto data = std::make_shared<CheckpointScriptableData>(CheckpointScriptableData{"Zoo", 0, 3});
   prefs.SetInt(data->Key(), 1);
