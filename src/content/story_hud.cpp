@@ -31,7 +31,7 @@ game::DialogueManager& BuildDialogueBox(Scene& scene, HudLayers& layers) {
 
 game::TimelineManager& BuildSkipPanel(Scene& scene, HudLayers& layers) {
   auto* manager = scene.CreateGameObject("TimelineManager").AddComponent<game::TimelineManager>();
-  manager->SkipPanelButton = &layers.Button(HudLayer::Panels, "SkipPanelButton", "SKIP", {1, 1}, {-100, -150}, {160, 70});
+  manager->SkipPanelButton = &layers.Button(HudLayer::Panels, "SkipPanelButton", "SKIP", {1, 0}, {-100, 230}, {160, 70});
   GameObject& panel = layers.Panel(HudLayer::Dialogs, "SkipPanel", {0.5f, 0.5f}, {0, 0}, {560, 260});
   MakeLabel(scene, panel, "SkipTitle", "SKIP THIS SCENE?", {0.5f, 1}, {0, -55}, {520, 60}, 32);
   manager->SkipButton = &MakeButton(scene, panel, "SkipButton", "SKIP (AD)", {0.3f, 0}, {0, 60}, {200, 70});

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadStory{"UnknownCurve", [](json& z) { z["timelines"][1]["tracks"][1]["tweens"][0]["curve"] = "Bounce"; },
                  "zoos/ordinary.json: timelines[1].tracks[1].tweens[0].curve: 'Bounce' is not one of Linear, "
                  "Deceleration, Harmonic"},
+        BadStory{"KeysOutOfOrder", [](json& z) { z["timelines"][0]["tracks"][1]["keys"][1]["time"] = 2; },
+                 "zoos/ordinary.json: timelines[0].tracks[1].keys[1].time: must come after the key before"},
         BadStory{"ConversationWithoutSentences", [](json& z) { z["conversations"][0].erase("sentences"); },
                  "zoos/ordinary.json: conversations[0].sentences: missing"},
         BadStory{"UnknownSpeaker", [](json& z) { z["conversations"][1]["speaker"] = "lion"; },

@@ -262,6 +262,14 @@ game::TimelineController& BuildTimeline(StoryStage& stage, const TimelineSpec& s
         }
         break;
       }
+      case TrackKind::Animation: {
+        auto& keys = asset->AddTrack<engine::AnimationTrack>(track.stream);
+        if (!tweened) break;
+        const Vector3 rest = tweened->transform().LocalPosition();
+        for (const KeySpec& k : track.keys) keys.keys.push_back({k.time, rest + k.position, engine::Euler(k.rotation)});
+        director->Bind(track.stream, tweened);
+        break;
+      }
       case TrackKind::Tween: {
         auto& clips = asset->AddTrack<engine::ClipTrack>(track.stream);
         if (!tweened) break;

@@ -79,9 +79,10 @@ void Span(const Node& node, double duration, double& start, double& length) {
 }
 
 TrackSpec ReadTrack(const Node& node, double duration) {
-  node.Object({"kind", "stream", "shots", "tweens", "subtitles", "signals"});
+  node.Object({"kind", "stream", "shots", "keys", "tweens", "subtitles", "signals"});
   TrackSpec t;
   t.kind = node["kind"].OneOf<TrackKind>({{"camera", TrackKind::Camera},
+                                          {"animation", TrackKind::Animation},
                                           {"tween", TrackKind::Tween},
                                           {"subtitle", TrackKind::Subtitle},
                                           {"signal", TrackKind::Signal}});
@@ -94,6 +95,15 @@ TrackSpec ReadTrack(const Node& node, double duration) {
                    shot["lookAt"].Vector()};
         if (s.end <= s.start) shot["end"].Refuse("must come after start");
         t.shots.push_back(s);
+      }
+      break;
+    case TrackKind::Animation:
+      for (const Node& key : node["keys"].List(2)) {
+        key.Object({"time", "position", "rotation"});
+        KeySpec k{Moment(key["time"], duration), key["position"].Vector(), {0, 0, 0}};
+        if (key.Has("rotation")) k.rotation = key["rotation"].Vector();
+        if (!t.keys.empty() && k.time <= t.keys.back().time) key["time"].Refuse("must come after the key before");
+        t.keys.push_back(k);
       }
       break;
     case TrackKind::Tween:
@@ -139,6 +149,7 @@ void CheckStream(const Node& node, TimelinePlay play, const TrackSpec& t) {
     case TrackKind::Camera: want = "Camera"; break;
     case TrackKind::Subtitle: want = "Subtitles"; break;
     case TrackKind::Signal: want = "Events"; break;
+    case TrackKind::Animation:
     case TrackKind::Tween: want = play == TimelinePlay::Delivery ? "Crate" : "Guide"; break;
   }
   if (t.stream != want) node["stream"].Refuse("'" + t.stream + "' cannot be bound here; this track binds '" + want + "'");

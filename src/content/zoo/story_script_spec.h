@@ -1,6 +1,6 @@
 // The story part of a zoo file as plain values: the guide character, the
 // conversations, the guide's events through the chapters and the cut-scene
-// timelines (keyed shots, tweens, subtitles and signals). Read and checked by
+// timelines (shots, keyframes, tweens, subtitles and signals). Read and checked by
 // story_script_reader.h; built into the scene by story_script.h.
 #pragma once
 
@@ -43,12 +43,20 @@ struct GuideEventSpec {
   bool AtZooStart() const { return afterEvent < 0 && afterChapter < 0; }
 };
 
-enum class TrackKind { Camera, Tween, Subtitle, Signal };
+enum class TrackKind { Camera, Animation, Tween, Subtitle, Signal };
 
 struct ShotSpec {
   double start = 0, end = 0;
   engine::Vector3 from{0, 0, 0};    // where the camera stands, from the scene's anchor
   engine::Vector3 lookAt{0, 0, 0};  // what it looks at, from the anchor
+};
+
+// A key of an animation track: the bound object's pose at `time`, its
+// position from its resting place and its rotation in Euler degrees.
+struct KeySpec {
+  double time = 0;
+  engine::Vector3 position{0, 0, 0};
+  engine::Vector3 rotation{0, 0, 0};
 };
 
 struct TweenSpec {
@@ -73,6 +81,7 @@ struct TrackSpec {
   TrackKind kind = TrackKind::Signal;
   std::string stream;
   std::vector<ShotSpec> shots;
+  std::vector<KeySpec> keys;
   std::vector<TweenSpec> tweens;
   std::vector<SubtitleSpec> subtitles;
   std::vector<SignalSpec> signals;
