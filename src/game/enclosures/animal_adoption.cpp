@@ -68,16 +68,12 @@ void AnimalDataManager::UpdateAnimalprices() {
 void AnimalDataManager::AssignAdoptionButtonEvent() {
   if (Back) {
     Back->onClick.RemoveAllListeners();
-    Back->onClick.AddListener([self = engine::Ref<AnimalDataManager>(this)] {
-      if (self) self->Deactiivate();
-    });
+    Back->onClick.AddListener(this, &AnimalDataManager::Deactiivate);
   }
   for (int i = 0; i < static_cast<int>(Adopt.size()); ++i) {
     if (!Adopt[i]) continue;
     Adopt[i]->onClick.RemoveAllListeners();
-    Adopt[i]->onClick.AddListener([self = engine::Ref<AnimalDataManager>(this), i] {
-      if (self) self->AdoptAnimal(i);
-    });
+    Adopt[i]->onClick.AddListener(this, &AnimalDataManager::AdoptAnimal, i);
   }
 }
 

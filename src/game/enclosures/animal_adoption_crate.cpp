@@ -57,9 +57,7 @@ void AnimalDataManager::StartBoxTapGame() {
   engine::SetActive(HUD, false);
   if (AdoptionCompleteContinueButton) {
     AdoptionCompleteContinueButton->onClick.RemoveAllListeners();
-    AdoptionCompleteContinueButton->onClick.AddListener([self = engine::Ref<AnimalDataManager>(this)] {
-      if (self) self->AdoptionComplete();
-    });
+    AdoptionCompleteContinueButton->onClick.AddListener(this, &AnimalDataManager::AdoptionComplete);
   }
   if (TapFillSlider) {
     TapFillSlider->SetRange(0, kFullBar);
@@ -69,9 +67,7 @@ void AnimalDataManager::StartBoxTapGame() {
   ShowWidget(TapFillSlider, true);
   if (TapBoxButton) {
     TapBoxButton->onClick.RemoveAllListeners();
-    TapBoxButton->onClick.AddListener([self = engine::Ref<AnimalDataManager>(this)] {
-      if (self) self->TapBox();
-    });
+    TapBoxButton->onClick.AddListener(this, &AnimalDataManager::TapBox);
   }
 }
 

@@ -206,7 +206,6 @@ void EnclosureProgressBarHandler::InitializeProgressSelected(int index) {
   enclosureProgressData.CheckCurrentProgress();
   ShowProgressBar(false);
   ShowCurrentRecord();
-  engine::Ref<EnclosureProgressBarHandler> self(this);
   if (setPathButton) {
     setPathButton->onClick.RemoveAllListeners();
     setPathButton->onClick.AddListener([index] {
@@ -218,9 +217,7 @@ void EnclosureProgressBarHandler::InitializeProgressSelected(int index) {
   }
   if (teleportButton) {
     teleportButton->onClick.RemoveAllListeners();
-    teleportButton->onClick.AddListener([self, index] {
-      if (self) self->TeleportTo(index);
-    });
+    teleportButton->onClick.AddListener(this, &EnclosureProgressBarHandler::TeleportTo, index);
   }
 }
 

@@ -107,10 +107,7 @@ void HoverBoardsHandler::SelectHoverboard(int index) {
   if (Store().GetInt(keys::Hoverboard(index)) != 1) {
     if (BuyHoverboardButton) {
       BuyHoverboardButton->onClick.RemoveAllListeners();
-      engine::Ref<HoverBoardsHandler> self(this);
-      BuyHoverboardButton->onClick.AddListener([self, index] {
-        if (self) self->BuyHoverboard(index);
-      });
+      BuyHoverboardButton->onClick.AddListener(this, &HoverBoardsHandler::BuyHoverboard, index);
     }
     ShowButton(BuyHoverboardButton, true);
     SetActive(PriceBox, true);

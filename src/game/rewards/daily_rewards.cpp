@@ -61,10 +61,7 @@ void DailyRewards::SetWallClock(WallClock clock) { CustomClock() = std::move(clo
 void DailyRewards::Awake() {
   if (ClaimButton) {
     ClaimButton->onClick.RemoveAllListeners();
-    engine::Ref<DailyRewards> self(this);
-    ClaimButton->onClick.AddListener([self] {
-      if (self) self->ClaimPrize();
-    });
+    ClaimButton->onClick.AddListener(this, &DailyRewards::ClaimPrize);
   }
 }
 

@@ -30,18 +30,13 @@ void TimelineManager::Start() {
 void TimelineManager::Init() {
   if (engine::GameObject* player = PlayerObject()) Player = player->GetComponent<TimelineHandler>();
   SkipButtonHandler(false);
-  engine::Ref<TimelineManager> self(this);
   if (SkipPanelButton) {
     SkipPanelButton->onClick.RemoveAllListeners();
-    SkipPanelButton->onClick.AddListener([self] {
-      if (self) self->SkipPanelOn();
-    });
+    SkipPanelButton->onClick.AddListener(this, &TimelineManager::SkipPanelOn);
   }
   if (CancelSkipButton) {
     CancelSkipButton->onClick.RemoveAllListeners();
-    CancelSkipButton->onClick.AddListener([self] {
-      if (self) self->CancelSkip();
-    });
+    CancelSkipButton->onClick.AddListener(this, &TimelineManager::CancelSkip);
   }
 }
 
@@ -50,11 +45,8 @@ void TimelineManager::PlayFromTimelines(engine::PlayableDirector& director) {
   director.gameObject().SetActive(true);
   director.Play();
   if (!SkipButton) return;
-  engine::Ref<TimelineManager> self(this);
   SkipButton->onClick.RemoveAllListeners();
-  SkipButton->onClick.AddListener([self] {
-    if (self) self->SkipCutscene();
-  });
+  SkipButton->onClick.AddListener(this, &TimelineManager::SkipCutscene);
 }
 
 void TimelineManager::isTimeLine(bool status) {

@@ -45,11 +45,8 @@ engine::Routine InteractiveHUD::FindMarker() {
 
 void InteractiveHUD::AssignButtonFunctionality() {
   if (!HUDButtton) return;
-  engine::Ref<InteractiveHUD> self(this);
   HUDButtton->onClick.RemoveAllListeners();
-  HUDButtton->onClick.AddListener([self] {
-    if (self) self->ButtonFuncitonality();
-  });
+  HUDButtton->onClick.AddListener(this, &InteractiveHUD::ButtonFuncitonality);
 }
 
 void InteractiveHUD::ButtonFuncitonality() {
