@@ -13,6 +13,7 @@ namespace app {
 namespace {
 
 constexpr double kClickPause = 0.2;    // seconds the UI gets to answer a click
+constexpr double kReadTime = 0.5;      // seconds a new button is looked at first
 constexpr double kArrivedTimeout = 8;  // at the line's end with nothing opening
 constexpr double kLostTimeout = 5;     // no line and no way to ask for one
 constexpr double kStuckTimeout = 4;    // walking without getting anywhere
@@ -67,10 +68,15 @@ void Autoplay::Decide(engine::World& world, const SeenScreen& seen, double time)
     return;
   }
   if (std::string low = seen.TextStarting("NOT ENOUGH"); !low.empty()) {
+    // Read like any panel, then given up on: the bot plays on earned money only.
+    if (lowSince_ < 0) lowSince_ = time;
+    Stand(world);
+    if (time - lowSince_ < kReadTime) return;
     std::string need = seen.TextStarting("YOU NEED");
     Fail("the game says '" + low + (need.empty() ? "" : ": " + need) + "'");
     return;
   }
+  lowSince_ = -1;
   if (time - objectiveSince_ > kObjectiveTimeout) {
     Fail("no progress in " + std::to_string(static_cast<int>(kObjectiveTimeout)) + " s");
     return;
@@ -98,6 +104,13 @@ bool Autoplay::ClickWanted(engine::World& world, const SeenScreen& seen) {
   if (!b && objective_.starts_with("Unlock") && seen.Shows("UNLOCK STATION")) b = seen.Button("UNLOCK");
   if (!b) return false;
   Stand(world);
+  // A button that just came up is read before it is pressed, as a player
+  // would; the same button again (TAP! after TAP!) is pressed at once.
+  if (b->button != reading_) {
+    reading_ = b->button;
+    readingSince_ = now_;
+  }
+  if (now_ - readingSince_ < kReadTime) return true;
   Click(world, *b);
   return true;
 }

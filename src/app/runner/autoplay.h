@@ -45,10 +45,13 @@ class Autoplay {
   engine::Vector2 screenSize_{0, 0};
   UiPointer ui_;
   std::optional<engine::Vector2> pressed_;  // released on the next frame
+  const engine::Button* reading_ = nullptr;  // the button being read before the click
+  double readingSince_ = 0;
   double waitUntil_ = 0;                     // the UI answers a click before the next look
   std::string objective_;
   double objectiveSince_ = 0;
-  double lostSince_ = -1;     // when the bot last had no line and no way to ask for one
+  double lostSince_ = -1;
+  double lowSince_ = -1;      // when the low-funds panel came up     // when the bot last had no line and no way to ask for one
   double arrivedSince_ = -1;  // when it reached the line's end
   engine::Vector3 stuckFrom_{0, 0, 0};
   double stuckSince_ = -1;
