@@ -30,13 +30,16 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec4 vLightPosition;
+uniform vec3 uEye;
+uniform vec2 uFogRange;
 out vec4 vColor;
-out vec3 vWorld;
+out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
-  vWorld = world.xyz;
+  // Fog by distance, per vertex: software GL pays for every per-pixel op.
+  vFog = clamp((distance(world.xyz, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   vLightPosition = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 })";
@@ -45,15 +48,13 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vLightPosition;
 in vec4 vColor;
-in vec3 vWorld;
+in float vFog;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform sampler2DShadow uShadow;
 uniform bool uReceiveShadows;
 uniform bool uSoftShadows;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 float Shadow(vec3 p) {
   if (!uSoftShadows) return texture(uShadow, p);
@@ -76,33 +77,7 @@ void main() {
   float sky = 0.5 + 0.5 * n.y;
   vec4 albedo = uColor * vColor;
   vec3 lit = albedo.rgb * (0.3 + 0.2 * sky + 0.6 * sun);
-  float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog * fog), albedo.a);
-})";
-
-// The sky behind everything: the camera's colour overhead, paler toward the
-// horizon, which is also the colour of the fog.
-const char* kSkyVertex = R"(#version 330 core
-out vec2 vClip;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vClip = p;
-  gl_Position = vec4(p, 0.999, 1.0);
-})";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec2 vClip;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-out vec4 fragColor;
-void main() {
-  vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
-  vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
-  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.6)) : mix(uHorizon, uGround, min(1.0, -dir.y * 4.0));
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(mix(lit, uFogColor, vFog * vFog), albedo.a);
 })";
 
 // Lines and particles: a colour per vertex, no light; points are round.
@@ -156,6 +131,24 @@ void SetViewProjection(const GlProgram& program, const Matrix4& viewProjection) 
                      glm::value_ptr(viewProjection));
 }
 
+// Whether a world box can show in the view: its bounding sphere against the
+// six planes of the view volume (taken from the rows of view-projection).
+bool InView(const Matrix4& vp, const engine::Bounds& b) {
+  const float radius = glm::length(b.extents);
+  for (int i = 0; i < 3; ++i)
+    for (float sign : {1.0f, -1.0f}) {
+      engine::Vector4 plane(vp[0][3] + sign * vp[0][i], vp[1][3] + sign * vp[1][i], vp[2][3] + sign * vp[2][i],
+                            vp[3][3] + sign * vp[3][i]);
+      float length = glm::length(Vector3(plane));
+      if (length <= 0) continue;
+      if ((glm::dot(Vector3(plane), b.center) + plane.w) / length < -radius) return false;
+    }
+  return true;
+}
+
+// The pale haze of the horizon, which is also the colour of the fog.
+constexpr Color kHaze{0.92f, 0.95f, 0.98f, 1};
+
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
@@ -202,7 +195,6 @@ void SceneRenderer::Release(GpuMesh& m) {
 SceneRenderer::~SceneRenderer() {
   for (GpuMesh& m : meshes_) Release(m);
   for (auto& [key, cached] : models_) Release(cached.gpu);
-  glDeleteVertexArrays(1, &skyVao_);
   glDeleteBuffers(1, &dynamicVbo_);
   glDeleteVertexArrays(1, &dynamicVao_);
 }
@@ -211,8 +203,6 @@ bool SceneRenderer::Init(std::string& error) {
   if (!shadows_.Init(error)) return false;
   if (!lit_.Build(kLitVertex, kLitFragment, error)) return false;
   if (!unlit_.Build(kUnlitVertex, kUnlitFragment, error)) return false;
-  if (!sky_.Build(kSkyVertex, kSkyFragment, error)) return false;
-  glGenVertexArrays(1, &skyVao_);
   for (std::size_t i = 0; i < meshes_.size(); ++i) {
     std::vector<MeshVertex> vertices = BuildPrimitiveMesh(static_cast<engine::PrimitiveMesh>(i));
     GpuMesh& m = meshes_[i];
@@ -292,21 +282,43 @@ void SceneRenderer::ForgetDeadModels() {
 }
 
 void SceneRenderer::DrawSky(const View& view) {
-  Color top = view.background;
+  Color zenith = view.background;
   // Toward the horizon the sky pales; below it, a haze of the ground.
-  Color horizon = Mix(top, {0.92f, 0.95f, 0.98f, 1}, 0.55f);
+  Color horizon = Mix(zenith, kHaze, 0.55f);
   Color ground = Mix(horizon, {0.45f, 0.55f, 0.4f, 1}, 0.5f);
-  sky_.Use();
-  Matrix4 inverse = glm::inverse(view.projection * view.view);
-  glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
-  glUniform3f(sky_.Uniform("uZenith"), top.r, top.g, top.b);
-  glUniform3f(sky_.Uniform("uHorizon"), horizon.r, horizon.g, horizon.b);
-  glUniform3f(sky_.Uniform("uGround"), ground.r, ground.g, ground.b);
+  // Where the horizon crosses the screen: a far point straight ahead, level.
+  Vector3 level(view.forward.x, 0, view.forward.z);
+  if (glm::length(level) < 1e-3f) level = {0, 0, 1};
+  engine::Vector4 far = view.projection * view.view * engine::Vector4(view.eye + engine::Normalized(level) * 1000.0f, 1);
+  float h = std::clamp(far.w > 0 ? far.y / far.w : -2.0f, -2.0f, 2.0f);
+  // Bands of colour in screen space, drawn only where no opaque mesh stands.
+  const float z = 0.99999f;
+  struct Row {
+    float y;
+    Color c;
+  };
+  const Row rows[] = {{std::max(1.0f, h), zenith},
+                      {h + (1 - h) * 0.3f, Mix(horizon, zenith, 0.5f)},
+                      {h, horizon},
+                      {std::min(-1.0f, h), ground}};
+  std::vector<ColoredVertex> vertices;
+  for (std::size_t i = 0; i + 1 < std::size(rows); ++i) {
+    const Row& a = rows[i];
+    const Row& b = rows[i + 1];
+    ColoredVertex q[4] = {{{-1, a.y, z}, a.c, 0}, {{1, a.y, z}, a.c, 0}, {{1, b.y, z}, b.c, 0}, {{-1, b.y, z}, b.c, 0}};
+    for (int k : {0, 1, 2, 0, 2, 3}) vertices.push_back(q[k]);
+  }
+  unlit_.Use();
+  SetViewProjection(unlit_, Matrix4(1));
+  glUniform1i(unlit_.Uniform("uRoundPoints"), 0);
   glDepthMask(GL_FALSE);
-  glDisable(GL_DEPTH_TEST);
-  glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glBindVertexArray(dynamicVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ColoredVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 
@@ -339,7 +351,6 @@ void SceneRenderer::Draw(engine::World& world, engine::Vector2 pixelSize) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  DrawSky(view);
   DrawMeshes(world, view);
   DrawLines(world, view);
   DrawParticles(world, view, pixelSize);
@@ -365,11 +376,12 @@ void SceneRenderer::DrawShadows(const std::vector<Item>& casters, const View& vi
 
 void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   std::vector<Item> opaque, clear;
+  const Matrix4 viewProjection = view.projection * view.view;
   for (engine::MeshRenderer* r : engine::MeshRenderer::AllEnabled(world)) {
     Color c = ShownColor(*r);
     if (c.a <= 0.001f) continue;
     float d = engine::Distance(view.eye, r->transform().Position());
-    (c.a >= 0.999f ? opaque : clear).push_back({r, c, d});
+    (c.a >= 0.999f ? opaque : clear).push_back({r, c, d, InView(viewProjection, r->WorldBounds())});
   }
   // Opaque near to far, so hidden pixels fail the depth test early; see-through
   // far to near, so they blend over what lies behind them.
@@ -388,7 +400,7 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   glUniform1i(lit_.Uniform("uShadow"), 0);
   GLint receive = lit_.Uniform("uReceiveShadows");
   glUniform1i(lit_.Uniform("uSoftShadows"), softShadows_ ? 1 : 0);
-  Color fog = Mix(view.background, {0.92f, 0.95f, 0.98f, 1}, 0.55f);
+  Color fog = Mix(view.background, kHaze, 0.55f);
   glUniform3f(lit_.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(lit_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
   glUniform2f(lit_.Uniform("uFogRange"), 45.0f, 160.0f);
@@ -413,10 +425,16 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   // Blending reads the target back, which software GL pays for per pixel.
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& item : opaque) draw(item);
+  // What lies outside the view casts shadows into it but is not drawn.
+  for (const Item& item : opaque)
+    if (item.visible) draw(item);
+  // The sky fills what the opaque meshes left, before anything see-through.
+  DrawSky(view);
+  lit_.Use();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  for (const Item& item : clear) draw(item);
+  for (const Item& item : clear)
+    if (item.visible) draw(item);
   glDepthMask(GL_TRUE);
 }
 

@@ -64,6 +64,7 @@ class SceneRenderer {
     const engine::MeshRenderer* renderer;
     engine::Color color;
     float distance;
+    bool visible;  // inside the view volume
   };
 
   static void Release(GpuMesh& mesh);
@@ -79,8 +80,6 @@ class SceneRenderer {
   std::array<GpuMesh, 6> meshes_{};
   GlProgram lit_;
   GlProgram unlit_;
-  GlProgram sky_;
-  GLuint skyVao_ = 0;
   std::unordered_map<const engine::ModelMesh*, CachedModel> models_;
   ShadowMap shadows_;
   bool shadowsOn_ = true;
