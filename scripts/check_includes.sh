@@ -32,12 +32,10 @@ src/game/scripting/timeline_manager.cpp game/session/game_manager.h
 # The zoo start arms the random quests, and the zoo starts a chosen cleaning.
 src/game/zoo/game_progress_hooks.cpp game/care/enclosure_cleaning.h
 src/game/zoo/game_progress_hooks.cpp game/care/random_task_assigner.h
-# Care stations take the keeper off the hoverboard and back into human form.
-src/game/care/enclosure_cleaning.cpp game/session/game_manager.h
-src/game/care/station_item_select_manger.cpp game/session/game_manager.h
 # The zoo forwards hoverboard and form switches to GameManager.
 src/game/zoo/game_progress_map.cpp game/session/game_manager.h
-# The player's body lives on GameManager; the hoverboard shop mounts the board
+# The player's body and forms live on GameManager (player_control.h is the way
+# below it reaches them); the hoverboard shop mounts the board
 # through it, opens the zoo's cash panel and hands cut-scenes the board's
 # controller.
 src/game/player/player_control.cpp game/session/game_manager.h
@@ -52,9 +50,8 @@ src/game/scripting/trigger_events.cpp game/session/game_manager.h
 # pose switched on) and moves its prop through the carrier of the activities.
 src/game/player/state_ik.cpp game/session/game_manager.h
 src/game/player/state_ik.cpp game/scripting/transform_position_lerp.h
-# Turning back into the human runs scene-script button events, dims the zoo's
-# path line and retags the player's body.
-src/game/player/animal_ride_handler.cpp game/session/game_manager.h
+# Turning back into the human runs scene-script button events and dims the
+# zoo's path line.
 src/game/player/animal_ride_handler.cpp game/scripting/button_events_assign.h
 src/game/player/animal_ride_handler.cpp game/zoo/game_progress_manager.h
 "

@@ -11,7 +11,7 @@
 #include "game/ads/bk_analytics.h"
 #include "game/care/enclosure_garbage.h"
 #include "game/core/prefs.h"
-#include "game/session/game_manager.h"
+#include "game/player/player_control.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/tutorial.h"
@@ -32,9 +32,6 @@ void PathLine(bool state) {
   if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->PathActive(state);
 }
 
-void SwitchToOtherPlayer() {
-  if (GameManager* game = GameManager::Instance()) game->SwitchToOtherPlayer();
-}
 
 void Tutorials(bool start) {
   TutorialManger* tutorials = TutorialManger::Instance();
@@ -140,9 +137,9 @@ void EnclosureCleaning::BeginCleaning() {
   engine::SetActive(EnterTrigger, false);
   engine::SetActive(TrashCanShovel, true);
   ShowPieceMarkers(true);
-  SwitchToOtherPlayer();
+  SwitchKeeperToHuman();
   HoverboardButton(false);
-  SwitchToOtherPlayer();
+  SwitchKeeperToHuman();
   StartRoutine(HideHoverButtonLater());
   engine::Log::Info("cleaning " + EnclosureTitle + ": started with " + std::to_string(GarbageAmount) + " pieces");
 }
@@ -221,10 +218,10 @@ void EnclosureCleaning::ExitGarbageCleaning() {
   }
   GenerationTime = engine::Random::Range(GarbageGenerationTimeMin, GarbageGenerationTimeMax);
   StartRoutine(GenerationTimer(GenerationTime));
-  SwitchToOtherPlayer();
+  SwitchKeeperToHuman();
   HoverboardButton(true);
-  if (GameManager* game = GameManager::Instance()) game->ActivateHoverBoard(false);
-  SwitchToOtherPlayer();
+  SetKeeperOnHoverboard(false);
+  SwitchKeeperToHuman();
   engine::Log::Info("cleaning " + EnclosureTitle + ": ended, garbage returns in " +
                     std::to_string(static_cast<int>(GenerationTime)) + " s");
 }

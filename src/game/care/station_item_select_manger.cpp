@@ -6,8 +6,8 @@
 #include "engine/core/element_at.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/session/game_manager.h"
 #include "game/player/camera_manager.h"
+#include "game/player/player_control.h"
 #include "game/scripting/instance_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
@@ -181,10 +181,8 @@ void StationItemSelectManger::ExitTask() {
   }
   OnExit.Invoke();
   if (CameraManager* cameras = CameraManager::Instance()) cameras->CameraResetBack();
-  if (GameManager* game = GameManager::Instance()) {
-    game->ActivateHoverBoard(false);
-    game->SwitchToOtherPlayer();
-  }
+  SetKeeperOnHoverboard(false);
+  SwitchKeeperToHuman();
   if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->PathActive(true);
 }
 

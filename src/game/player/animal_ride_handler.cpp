@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "game/ads/bk_analytics.h"
 #include "game/core/prefs.h"
-#include "game/session/game_manager.h"
+#include "game/player/player_control.h"
 #include "game/core/pref_keys.h"
 #include "game/scripting/button_events_assign.h"
 #include "game/zoo/game_progress_manager.h"
@@ -166,7 +166,7 @@ void AnimalControlRevertToHuman::RevertPressed(int index) {
   else
     engine::Log::Error("riding: no revert-to-human events for index " + std::to_string(index));
   if (RevertToHumanButton) RevertToHumanButton->gameObject().SetActive(false);
-  if (GameManager* gm = GameManager::Instance(); gm && gm->Player) gm->Player->gameObject().SetTag("Player");
+  if (engine::GameObject* body = PlayerObject()) body->SetTag("Player");
 }
 
 }  // namespace game

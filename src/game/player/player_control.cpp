@@ -34,4 +34,12 @@ bool PlayerCanControl() {
   return !input || input->CanControl;
 }
 
+void SwitchKeeperToHuman() {
+  if (GameManager* gm = GameManager::Instance()) gm->SwitchToOtherPlayer();
+}
+
+void SetKeeperOnHoverboard(bool on) {
+  if (GameManager* gm = GameManager::Instance()) gm->ActivateHoverBoard(on);
+}
+
 }  // namespace game
