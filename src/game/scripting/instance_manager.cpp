@@ -1,6 +1,7 @@
 #include "game/scripting/instance_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/nav/follower_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tween_shortcuts.h"
@@ -109,6 +110,14 @@ void InstanceManager::MainCamState(bool state) {
 
 void InstanceManager::ControlsState(bool state) {
   if (UIManager* ui = UIManager::Instance()) ui->Focus(state);
+}
+
+void InstanceManager::AI_FollowPlayer(engine::FollowerAgent& AI) {
+  if (Player) AI.SetTarget(&Player->transform());
+}
+
+void InstanceManager::AssignPlayerReference(engine::FollowerAgent& AI) {
+  if (Player) AI.Player = &Player->transform();
 }
 
 void InstanceManager::PlayerLookAt(const engine::Transform& target) {

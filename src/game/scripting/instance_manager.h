@@ -9,6 +9,7 @@
 #include "game/core/instance.h"
 
 namespace engine {
+class FollowerAgent;
 class Rigidbody;
 class Text;
 class WidgetGroup;
@@ -53,6 +54,9 @@ class InstanceManager : public engine::Component, public PlainInstance<InstanceM
   void ShowRewarded() {}
   void ControlsState(bool state);
   void PlayerLookAt(const engine::Transform& target);
+  // A follower (the guide) walks after the player, or just learns who it is.
+  void AI_FollowPlayer(engine::FollowerAgent& AI);
+  void AssignPlayerReference(engine::FollowerAgent& AI);
   engine::GameObject* GetPlayer() const { return Player.Get(); }
   void PlayerKinematicState(bool state);
   void ChangePlayerTag(const std::string& newtag);

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/nav/follower_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
@@ -111,6 +112,19 @@ TEST_F(InstanceManagerTest, RevertToHumanPlacesThePlayerWhenGivenAPosition) {
   scene->RevertToHuman(&spot);
   EXPECT_EQ(log.Count("got"), 1);
   EXPECT_NEAR(player->transform().Position().x, 7, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InstanceManagerTest, AFollowerIsSentAfterThePlayerOrJustToldWhoItIs) {
+  auto* guide = Create("Guide").AddComponent<engine::FollowerAgent>();
+  scene->AssignPlayerReference(*guide);
+  EXPECT_EQ(guide->Player.Get(), &player->transform());
+  EXPECT_EQ(guide->Target(), nullptr);
+  scene->AI_FollowPlayer(*guide);
+  EXPECT_EQ(guide->Target(), &player->transform());
 }
 
 }  // namespace
