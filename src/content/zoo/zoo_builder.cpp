@@ -1,5 +1,6 @@
 #include "content/zoo/zoo_builder.h"
 
+#include "content/frontend/reraz_point.h"
 #include "content/frontend/scene_services.h"
 #include "content/keeper.h"
 #include "content/zoo/care.h"
@@ -51,6 +52,7 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.hud = BuildZooHud(scene, parts.managers);
   if (engine::GameObject* timer = frontend::AddSceneServices(scene, frontend::SceneKind::Zoo, &parts.hud.layers->Canvas()))
     parts.hud.layers->Put(*timer, HudLayer::Panels);
+  frontend::BuildRerazPoint(scene, *parts.hud.layers, zoo.keeperSpawn + engine::Vector3{5, 0, 3});
   parts.keeper = BuildKeeper(scene, zoo.keeperSpawn);
   parts.hud.timelineCanvas = &MakeCanvas(scene, "TimelineCanvas");
   parts.enclosures = BuildEnclosures(scene, zoo, parts.hud, parts.managers.progress);

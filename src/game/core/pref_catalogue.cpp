@@ -19,7 +19,7 @@ constexpr std::array kIntKeys = {
     kTotalLevels, kAdoptionTutorial, kGraphicsSettings, kEnironmentIndex, kNewAlertDinoMode,
     kNewAlertAnimalEscape, kElephantRideTutComplete, kRewardedPlayed, kLevelsPlayedBeforeAds,
     kAnimalEscapeModeTutComplete, kMyRewardKey, kNewRewardIndex, kShowAds, kCanShowRate,
-    kAmazonAds, kTrackingSet, kCash};
+    kAmazonAds, kTrackingSet, kCash, kDailyRewardsLastDay};
 
 // The endings of the composed keys; all of them hold ints.
 constexpr std::array<std::string_view, 16> kIntEndings = {
@@ -49,7 +49,7 @@ bool IsWordThenNumber(std::string_view key, std::string_view word) {
 }  // namespace
 
 std::optional<PreferenceType> CataloguedType(std::string_view key) {
-  if (key == kCurrentZoo) return PreferenceType::String;
+  if (key == kCurrentZoo || key == kDailyRewardsLastClaim) return PreferenceType::String;
   if (key == kSound) return PreferenceType::Float;
   for (std::string_view literal : kIntKeys)
     if (key == literal) return PreferenceType::Int;

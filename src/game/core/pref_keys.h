@@ -57,6 +57,9 @@ inline constexpr std::string_view kLevelsPlayedBeforeAds = "LevelsPlayedBeforeAd
 inline constexpr std::string_view kAnimalEscapeModeTutComplete = "AnimalEscapeModeTutComplete";
 inline constexpr std::string_view kMyRewardKey = "MY_REWARD_KEY";
 inline constexpr std::string_view kNewRewardIndex = "NewRewardIndex";
+// The daily calendar's own state: the last day claimed and when (Unix seconds).
+inline constexpr std::string_view kDailyRewardsLastDay = "DailyRewardsLastDay";
+inline constexpr std::string_view kDailyRewardsLastClaim = "DailyRewardsLastClaim";
 inline constexpr std::string_view kShowAds = "Show_Ads";
 inline constexpr std::string_view kCanShowRate = "CanShowRate";
 inline constexpr std::string_view kAmazonAds = "AmazonAds";

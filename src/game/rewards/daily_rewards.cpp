@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/pref_keys.h"
 #include "game/core/prefs.h"
 
 namespace game {
@@ -16,8 +17,8 @@ namespace game {
 namespace {
 
 // The calendar's own state; not part of the game's key catalogue yet.
-constexpr std::string_view kLastDayKey = "DailyRewardsLastDay";
-constexpr std::string_view kLastClaimKey = "DailyRewardsLastClaim";
+constexpr std::string_view kLastDayKey = keys::kDailyRewardsLastDay;
+constexpr std::string_view kLastClaimKey = keys::kDailyRewardsLastClaim;
 constexpr std::int64_t kDay = 24 * 3600;
 
 

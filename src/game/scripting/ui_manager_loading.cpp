@@ -3,17 +3,16 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/math/scalar.h"
 #include "engine/prefs/preference_store.h"
-#include "engine/ui/image.h"
 #include "game/core/pref_keys.h"
+#include "game/core/scene_loading.h"
+#include "game/core/scene_names.h"
 #include "game/scripting/activity_manager.h"
 #include "game/scripting/ui_manager.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
 
-static constexpr const char* kGameplayScene = "Gameplay";
 
 static int StoredInt(std::string_view key) {
   return engine::PreferenceStore::Current().GetInt(key);
@@ -32,13 +31,13 @@ void UIManager::Next() {
     return;
   }
   if (ActivityManager* activities = ActivityManager::Instance()) activities->Next();
-  LoadScene(kGameplayScene);
+  LoadScene(scenes::kGameplay);
 }
 
 void UIManager::RandomLevel() {
   engine::PreferenceStore::Current().SetInt(keys::kActivity,
                                             engine::Random::Range(0, StoredInt(keys::kTotalLevels)));
-  LoadScene(kGameplayScene);
+  LoadScene(scenes::kGameplay);
 }
 
 void UIManager::SkipLevel() {
@@ -51,12 +50,11 @@ void UIManager::SkipLevel() {
 
 engine::Routine UIManager::LoadingRoutine(std::string scene) {
   engine::Time::SetTimeScale(1);
-  if (Loading) Loading->SetActive(true);
-  operation = engine::World::Get().Scenes().LoadSceneAsync(scene);
-  // An unknown scene name is logged by the scene manager; the screen stays.
-  if (!operation) co_return;
-  while (!operation->IsDone()) {
-    if (LoadingSlider) LoadingSlider->SetFillAmount(engine::Clamp01(operation->Progress() / 0.9f));
+  // An unknown scene is reported and the loading screen hidden again.
+  LoadingScreen loading{Loading, LoadingSlider};
+  operation = StartSceneLoad(scene, loading);
+  while (operation && !operation->IsDone()) {
+    ShowProgress(*operation, loading);
     co_await engine::NextFrame{};
   }
 }
