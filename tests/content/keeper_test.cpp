@@ -172,6 +172,7 @@ TEST_F(KeeperTest, TeleportPlacesTheKeeperOnTheGroundThereAndFadesOnlyTheKeeper)
   EXPECT_EQ(ground->SharedMaterial()->GetFloat("_Vanish"), 0) << "the zoo's own props stay visible";
   ASSERT_TRUE(RunUntil(240, [&] { return !teleport->Vanished; }));
   RunSeconds(1);
+  EXPECT_EQ(teleport->PlayerMaterialsFemale.front()->GetFloat("_Vanish"), 0) << "opaque again after the fade-in";
   EXPECT_NEAR(Position().x, 20, 0.1f);
   EXPECT_NEAR(Position().z, 20, 0.1f);
   EXPECT_NEAR(Position().y, 0, 0.05f);

@@ -11,6 +11,15 @@ bool output_pinned = false;
 LogLevel minimum_level = LogLevel::Info;
 std::vector<LogCapture*> captures;
 
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+  }
+  return "";
+}
+
 // The console shows a line repeated frame after frame once, then its count;
 // captures still record every line.
 struct Repeats {
@@ -20,21 +29,15 @@ struct Repeats {
 
   bool Same(LogLevel l, std::string_view t) const { return !text.empty() && l == level && t == text; }
   void Flush() {
-    if (count > 0) std::fprintf(stderr, "  (the line above %ld more time%s)\n", count, count == 1 ? "" : "s");
+    // Once more is shown as itself: a count line would be no shorter.
+    if (count == 1) std::fprintf(stderr, "%s%s\n", Prefix(level), text.c_str());
+    if (count > 1) std::fprintf(stderr, "  (the line above %ld more times)\n", count);
     count = 0;
   }
   ~Repeats() { Flush(); }
 };
 Repeats repeats;
 
-const char* Prefix(LogLevel level) {
-  switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-  }
-  return "";
-}
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }

@@ -23,7 +23,7 @@ TEST(LogRepeats, ARepeatedLineShowsOnceThenItsCountAndCapturesKeepEveryOne) {
             "  (the line above 4 more times)\n"
             "warning: player node psoition (1.00, 0.00, 2.00)\n"
             "last\n"
-            "  (the line above 1 more time)\n");
+            "last\n");
   EXPECT_EQ(capture.Count("player node psoition"), 6);
 }
 
