@@ -30,11 +30,16 @@ GameObject& MakeFloatingIcon(engine::Scene& scene, GameObject& parent, const std
                              engine::Color color, Shape shape) {
   GameObject& icon = scene.CreateGameObject(name, &parent.transform());
   icon.transform().SetLocalPosition({0, height, 0});
-  MakeShape(scene, "Board", Shape::Box, {0, 0, 0}, {1.1f, 1.1f, 0.12f}, {1, 1, 1, 1}, &icon.transform());
-  MakeShape(scene, "Symbol", shape, {0, 0, -0.1f}, {0.7f, 0.7f, 0.1f}, color, &icon.transform());
-  MakeShape(scene, "SymbolBack", shape, {0, 0, 0.1f}, {0.7f, 0.7f, 0.1f}, color, &icon.transform());
+  // Two crossed boards, so the sign faces the keeper from every side.
+  for (float yaw : {0.0f, 90.0f}) {
+    GameObject& face = scene.CreateGameObject("Face", &icon.transform());
+    face.transform().SetLocalEulerAngles({0, yaw, 0});
+    MakeShape(scene, "Board", Shape::Box, {0, 0, 0}, {1.1f, 1.1f, 0.12f}, {1, 1, 1, 1}, &face.transform());
+    for (float side : {-0.1f, 0.1f})
+      MakeShape(scene, "Symbol", shape, {0, 0, side}, {0.7f, 0.7f, 0.1f}, color, &face.transform());
+  }
   auto* bob = icon.AddComponent<engine::TweenAnimation>();
-  bob->animationType = engine::TweenAnimationType::Move;
+  bob->animationType = engine::TweenAnimationType::LocalMove;
   bob->endValueV3 = {0, height + 0.3f, 0};
   bob->duration = 1.2f;
   bob->loops = -1;

@@ -21,8 +21,8 @@ engine::GameObject& MakeStationRoot(StationContext& context, const std::string& 
 engine::GameObject& MakeStationPad(StationContext& context, engine::GameObject& root, engine::Color color);
 // A transparent HUD object covering the screen, taking no clicks itself.
 engine::GameObject& MakeControlsLayer(StationContext& context, const std::string& name);
-// An icon bobbing `height` above `parent`: a coloured disc on a post-less
-// board, readable from the walking camera.
+// A sign bobbing `height` above `parent`: a coloured symbol on two crossed
+// white boards, readable from the walking camera on every side.
 engine::GameObject& MakeFloatingIcon(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                                      float height, engine::Color color, Shape shape);
 
