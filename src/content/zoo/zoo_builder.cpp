@@ -2,6 +2,7 @@
 
 #include "content/frontend/reraz_point.h"
 #include "content/frontend/scene_services.h"
+#include "content/frontend/world_switcher.h"
 #include "content/keeper.h"
 #include "content/zoo/care.h"
 #include "content/ui_kit.h"
@@ -53,6 +54,7 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   if (engine::GameObject* timer = frontend::AddSceneServices(scene, frontend::SceneKind::Zoo, &parts.hud.layers->Canvas()))
     parts.hud.layers->Put(*timer, HudLayer::Panels);
   frontend::BuildRerazPoint(scene, *parts.hud.layers, zoo.keeperSpawn + engine::Vector3{5, 0, 3});
+  frontend::BuildWorldSwitcher(scene, *parts.hud.layers);
   parts.keeper = BuildKeeper(scene, zoo.keeperSpawn);
   parts.hud.timelineCanvas = &MakeCanvas(scene, "TimelineCanvas");
   parts.enclosures = BuildEnclosures(scene, zoo, parts.hud, parts.managers.progress);

@@ -16,6 +16,7 @@
 #include "game/frontend/main_menu.h"
 #include "game/frontend/mode_selection_manager.h"
 #include "game/frontend/splash.h"
+#include "game/scripting/ui_manager.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -230,6 +231,21 @@ TEST_F(MainMenuTest, TheDeveloperButtonsDoNothingOutsideADevelopmentBuild) {
   EXPECT_EQ(prefs.GetInt(game::keys::kVezozur), dev ? 10 : 0);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), dev ? 5.0f : 1.0f);
   engine::Time::SetTimeScale(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFlowTest, TheMissionUiLoaderReportsAnUnknownSceneAndHidesItsScreen) {
+  auto* ui = Create("MissionUi").AddComponent<game::UIManager>();
+  ui->Loading = &Create("Loading");
+  ui->Loading->SetActive(false);
+  engine::LogCapture log;
+  ui->LoadScene("NoSuchScene");
+  RunFrames(1);
+  EXPECT_TRUE(log.Contains("cannot load the scene 'NoSuchScene'"));
+  EXPECT_FALSE(ui->Loading->ActiveSelf());
 }
 
 }  // namespace

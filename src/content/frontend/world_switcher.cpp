@@ -1,0 +1,68 @@
+#include "content/frontend/world_switcher.h"
+
+#include <string>
+
+#include "content/frontend/front_end_ui.h"
+#include "content/hud_layers.h"
+#include "content/ui_kit.h"
+#include "engine/core/object_actions.h"
+#include "engine/ui/text.h"
+#include "game/core/scene_names.h"
+#include "game/frontend/switch_mode_handler.h"
+
+namespace content::frontend {
+
+using engine::GameObject;
+
+namespace {
+
+struct World {
+  const char* name;
+  int modeIndex;
+  const char* scene;
+};
+
+// The mode screen's indices; the aquarium has no scene yet.
+constexpr World kWorlds[] = {
+    {"ZOO", 0, game::scenes::kGameplay}, {"DINO PARK", 1, game::scenes::kGameplay1}, {"ANIMAL ESCAPE", 3, "AnimalEscape"}};
+
+}  // namespace
+
+void BuildWorldSwitcher(engine::Scene& scene, HudLayers& layers) {
+  GameObject& holder = scene.CreateGameObject("WorldSwitcher");
+  auto* switcher = holder.AddComponent<game::SwitchModeHandler>();
+  GameObject& panel = layers.Panel(HudLayer::Panels, "WorldModeSwitchPanel", {0.5f, 0.5f}, {0, 0}, {760, 560});
+  MakeLabel(scene, panel, "WorldsTitle", "SWITCH WORLD", {0.5f, 1}, {0, -50}, {700, 60}, 36);
+  switcher->sceneNameText = &MakeLabel(scene, panel, "WorldName", "", {0.5f, 1}, {0, -110}, {700, 50}, 28);
+  float x = -240;
+  for (int i = 0; i < 3; ++i, x += 240) {
+    const World& world = kWorlds[i];
+    GameObject& highlight = MakePanel(scene, panel, std::string("WorldHighlight") + std::to_string(i), {0.5f, 0.5f},
+                                      {x, 20}, {226, 166}, {1, 0.9f, 0.3f, 1});
+    switcher->highlights.emplace_back(&highlight);
+    engine::Button& button = MakeButton(scene, panel, std::string("World") + std::to_string(i), world.name,
+                                        {0.5f, 0.5f}, {x, 20}, {210, 150});
+    button.onClick.AddListener(switcher, &game::SwitchModeHandler::SelectMode, i);
+    button.onClick.AddListener(switcher, &game::SwitchModeHandler::AssignWorldMode, i);
+    GameObject& confirm = MakePanel(scene, panel, std::string("WorldConfirm") + std::to_string(i), {0.5f, 0},
+                                    {0, 130}, {700, 60}, {0, 0, 0, 0});
+    confirm.GetComponent<engine::Image>()->raycastTarget = false;
+    MakeLabel(scene, confirm, "WorldConfirmText", std::string("Go to the ") + world.name + "?", {0.3f, 0.5f}, {0, 0},
+              {420, 60}, 26);
+    confirm.SetActive(false);
+    switcher->modes.push_back({world.name, world.modeIndex, world.scene, &confirm});
+  }
+  switcher->worldModeswitchButton = &MakeButton(scene, panel, "WorldGoButton", "GO", {0.78f, 0}, {0, 130}, {180, 70});
+  switcher->worldModeSwitchPanel = &panel;
+  MakeButton(scene, panel, "WorldsClose", "CLOSE", {0.5f, 0}, {0, 50}, {200, 66})
+      .onClick.AddListener(engine::HideObject(&panel));
+  panel.SetActive(false);
+  engine::Button& open = layers.Button(HudLayer::Hud, "WorldsButton", "WORLDS", {0, 1}, {110, -250}, {180, 70});
+  open.onClick.AddListener(engine::ShowObject(&panel));
+  LoadingParts loading = MakeLoadingScreen(scene, layers.Canvas());
+  layers.Put(*loading.screen, HudLayer::Dialogs);
+  switcher->loadingScreen = loading.screen;
+  switcher->LoadingFill = loading.fill;
+}
+
+}  // namespace content::frontend
