@@ -10,6 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/enclosures/animal_enclosure.h"
+#include "game/zoo/interactive_hud.h"
+#include "game/zoo/objectives_manager.h"
 #include "game/zoo/game_progress_manager.h"
 #include "support/game_fixture.h"
 
@@ -144,12 +146,19 @@ TEST_F(CareStationsTest, TheZebraChapterAsksToFeedAndCleanAndEndsWithThem) {
   RunSeconds(0.5f);
   EXPECT_EQ(Stored("1ZooObjective2"), 1);
   EXPECT_EQ(Stored("1ZooObjective3"), 0);
+  game::ObjectivesManager& objectives = *Enclosure(1).EnclosureChapterObjective;
+  auto directions = [&](const engine::Ref<engine::GameObject>& station) {
+    return objectives.EnclosureInteractiveHUD.Get() == station->GetComponent<game::InteractiveHUD>();
+  };
+  EXPECT_TRUE(directions(Enclosure(1).FeedingStation)) << "DIRECTIONS leads to the feeding station";
+  Feed("Zebra", 1);
+  EXPECT_EQ(Stored("1ZooObjective3"), 1);
+  EXPECT_EQ(Stored("Zoo12"), 0) << "the chapter still wants the cleaning";
+  EXPECT_TRUE(directions(Enclosure(1).EnclosureCleaningStation)) << "then to the cleaning pad";
+  Press("ZebraExitFeedingButton");
   ASSERT_TRUE(RunUntil(600, [&] { return Stored("Zebra GarbageAmount") == 6; }));
   CleanEverything("Zebra", 1);
   EXPECT_EQ(Stored("1ZooObjective4"), 1);
-  EXPECT_EQ(Stored("Zoo12"), 0) << "the chapter still wants the feeding";
-  Feed("Zebra", 1);
-  EXPECT_EQ(Stored("1ZooObjective3"), 1);
   EXPECT_EQ(Stored("Zoo12"), 1);
 }
 

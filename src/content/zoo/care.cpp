@@ -8,6 +8,9 @@
 #include "game/care/random_task_assigner.h"
 #include "game/care/station_item_select_manger.h"
 #include "game/enclosures/animal_enclosure.h"
+#include "game/scripting/event_triggers.h"
+#include "game/zoo/chapter.h"
+#include "game/zoo/interactive_hud.h"
 #include "game/zoo/objectives_manager.h"
 #include "game/scripting/tutorial.h"
 #include "game/zoo/game_progress_manager.h"
@@ -48,26 +51,62 @@ Ref<game::TutorialManger> BuildCleaningTutorial(engine::Scene& scene, HudLayers&
   return tutorials;
 }
 
+// DIRECTIONS leads to the station of the first care objective not done yet,
+// once the feeding station is open; `now` also turns the path line there.
+void LeadToCare(game::AnimalEnlosureObjects& enclosure, game::ObjectivesManager& objectives,
+                const std::vector<CareTask>& tasks, bool now) {
+  if (!enclosure.GetFeeedingStationState()) return;
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    if (objectives.IsObjectiveComplete(3 + static_cast<int>(i))) continue;
+    const Ref<GameObject>& station =
+        tasks[i] == CareTask::Feed ? enclosure.FeedingStation : enclosure.EnclosureCleaningStation;
+    game::InteractiveHUD* hud = station ? station->GetComponent<game::InteractiveHUD>() : nullptr;
+    objectives.EnclosureInteractiveHUD = hud;
+    if (now && hud) hud->ButtonFuncitonality();
+    return;
+  }
+}
+
 }  // namespace
 
 void WireCareObjectives(game::AnimalEnlosureObjects& enclosure, game::ObjectivesManager& objectives,
                         const std::vector<CareObjectiveSpec>& care) {
-  auto* feeding = enclosure.FeedingStation ? enclosure.FeedingStation->GetComponentInChildren<game::StationItemSelectManger>(true)
-                                           : nullptr;
+  if (care.empty()) return;
+  auto* feeding =
+      enclosure.FeedingStation ? enclosure.FeedingStation->GetComponentInChildren<game::StationItemSelectManger>(true)
+                               : nullptr;
   auto* cleaning = enclosure.EnclosureCleaningStation
                        ? enclosure.EnclosureCleaningStation->GetComponentInChildren<game::EnclosureCleaning>(true)
                        : nullptr;
+  std::vector<CareTask> tasks;
+  for (const CareObjectiveSpec& objective : care) tasks.push_back(objective.task);
+  Ref<game::AnimalEnlosureObjects> enclosureRef(&enclosure);
+  Ref<game::ObjectivesManager> objectivesRef(&objectives);
+  auto lead = [enclosureRef, objectivesRef, tasks](bool now) {
+    if (enclosureRef && objectivesRef) LeadToCare(*enclosureRef, *objectivesRef, tasks, now);
+  };
   for (std::size_t i = 0; i < care.size(); ++i) {
     const int index = 3 + static_cast<int>(i);
     if (care[i].task == CareTask::Feed && feeding)
-      feeding->OnUseItem.AddListener(&objectives, &game::ObjectivesManager::ObjectiveComplete, index);
+      feeding->OnUseItem.AddListener([objectivesRef, index, lead] {
+        if (!objectivesRef || objectivesRef->IsObjectiveComplete(index)) return;
+        objectivesRef->ObjectiveComplete(index);
+        lead(true);
+      });
     if (care[i].task == CareTask::Clean && cleaning)
-      cleaning->OnGarbageCleaningExit.AddListener(
-          [cleaningRef = Ref<game::EnclosureCleaning>(cleaning), objectivesRef = Ref<game::ObjectivesManager>(&objectives),
-           index] {
-            if (cleaningRef && objectivesRef && cleaningRef->GarbageCount() == 0) objectivesRef->ObjectiveComplete(index);
-          });
+      cleaning->OnGarbageCleaningExit.AddListener([cleaningRef = Ref<game::EnclosureCleaning>(cleaning),
+                                                   objectivesRef, index, lead] {
+        if (!cleaningRef || !objectivesRef || cleaningRef->GarbageCount() > 0) return;
+        if (objectivesRef->IsObjectiveComplete(index)) return;
+        objectivesRef->ObjectiveComplete(index);
+        lead(true);
+      });
   }
+  // The chapter's start, and the feeding station's opening, hand DIRECTIONS to the care.
+  if (auto* chapter = objectives.GetComponent<game::Chapter>())
+    chapter->OnChapterStart.AddListener([lead] { lead(false); });
+  if (enclosure.FeedingStation)
+    enclosure.FeedingStation->AddComponent<game::EventTriggers>()->EnabledEvent.AddListener([lead] { lead(true); });
 }
 
 CareParts BuildCare(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers, const EnclosureParts& enclosures,

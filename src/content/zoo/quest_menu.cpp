@@ -1,13 +1,14 @@
 // The random quests' widgets: the QUESTS button with its news dot, the menu
 // (a line, SKIP and CLAIM per quest, the chest and its bar), the list of
-// quests under the objective strip, the pop-up, and a star over the station
-// of each enclosure a quest sends the keeper to.
+// quests under the objective strip, the pop-up, and a star with an on-screen
+// QUEST marker over the station of each enclosure a quest sends the keeper to.
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "content/zoo/care.h"
 #include "content/zoo/stations/care_station_parts.h"
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
+#include "engine/markers/world_marker.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -134,6 +135,11 @@ ObjectRef QuestStar(engine::Scene& scene, const game::AnimalEnlosureObjects& enc
                     const std::string& name) {
   GameObject& parent = station ? *station : enclosure.gameObject();
   GameObject& star = MakeFloatingIcon(scene, parent, name, 5.6f, kQuestStar, Shape::Sphere);
+  // The quest's target shows on the screen's edge from anywhere in the zoo.
+  auto* marker = star.AddComponent<engine::WorldMarker>();
+  marker->label = "QUEST";
+  marker->color = {1, 0.55f, 0.1f, 1};
+  marker->offset = {0, 1, 0};
   star.SetActive(false);
   return &star;
 }

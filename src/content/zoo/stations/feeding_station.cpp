@@ -80,9 +80,10 @@ void BuildFeedingStation(StationContext& context) {
   StoryHooks story = context.story;
   context.enclosure.AnimalFeedingStaionLock =
       &BuildStationLock(context, "AnimalFeedingStaionLock", [story](game::AnimalEnlosureObjects& enclosure) {
+        // Before the station opens: a chapter with care objectives leads on to it.
+        LeadTo(enclosure, std::nullopt);
         enclosure.UnlockFeedingStation();
         story.Complete(ZooObjective::UnlockFeeding);
-        LeadTo(enclosure, std::nullopt);
       });
 }
 
