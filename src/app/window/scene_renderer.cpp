@@ -30,16 +30,11 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec4 vLightPosition;
-uniform vec3 uEye;
-uniform vec2 uFogRange;
 out vec4 vColor;
-out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;
   vColor = aColor;
-  // Fog by distance, per vertex: software GL pays for every per-pixel op.
-  vFog = clamp((distance(world.xyz, uEye) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   vLightPosition = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 })";
@@ -48,13 +43,13 @@ const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vLightPosition;
 in vec4 vColor;
-in float vFog;
 uniform vec4 uColor;
 uniform vec3 uToLight;
 uniform sampler2DShadow uShadow;
 uniform bool uReceiveShadows;
 uniform bool uSoftShadows;
 uniform vec3 uFogColor;
+uniform vec2 uFogRange;
 out vec4 fragColor;
 float Shadow(vec3 p) {
   if (!uSoftShadows) return texture(uShadow, p);
@@ -77,7 +72,9 @@ void main() {
   float sky = 0.5 + 0.5 * n.y;
   vec4 albedo = uColor * vColor;
   vec3 lit = albedo.rgb * (0.3 + 0.2 * sky + 0.6 * sun);
-  fragColor = vec4(mix(lit, uFogColor, vFog * vFog), albedo.a);
+  // Fog by depth: 1 / w is the distance along the view, the cheapest measure.
+  float fog = clamp((1.0 / gl_FragCoord.w - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColor = vec4(mix(lit, uFogColor, fog * fog), albedo.a);
 })";
 
 // Lines and particles: a colour per vertex, no light; points are round.
@@ -401,7 +398,6 @@ void SceneRenderer::DrawMeshes(engine::World& world, const View& view) {
   GLint receive = lit_.Uniform("uReceiveShadows");
   glUniform1i(lit_.Uniform("uSoftShadows"), softShadows_ ? 1 : 0);
   Color fog = Mix(view.background, kHaze, 0.55f);
-  glUniform3f(lit_.Uniform("uEye"), view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(lit_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
   glUniform2f(lit_.Uniform("uFogRange"), 45.0f, 160.0f);
   // Primitives have no colour per vertex: white leaves the material's.

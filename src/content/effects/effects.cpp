@@ -55,6 +55,9 @@ ParticleSystem& AddLayer(GameObject& go, const Layer& l) {
   p->emission.bursts = {{0, l.count}};
   p->shape.angle = l.spread;
   p->shape.radius = 0.3f;
+  // It began playing as it was added, before it had its burst: start over.
+  p->Stop(false, engine::ParticleStopBehavior::StopEmittingAndClear);
+  p->Play(false);
   return *p;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/effects/effects.h"
 #include "content/models/people_looks.h"
 #include "content/models/species_models.h"
 #include "content/shapes.h"
@@ -40,6 +41,7 @@ class LineUpLayout : public engine::Component {
   std::vector<Entry> animals;
   std::vector<Entry> people;
   Ref<engine::Camera> camera;
+  Ref<GameObject> canvas;
 
   void Start() override { Arrange(); }
 
@@ -47,6 +49,7 @@ class LineUpLayout : public engine::Component {
     if (!camera) return;
     if (std::abs(camera->Aspect() - aspect_) > 0.01f) Arrange();
     clock_ += engine::Time::DeltaTime();
+    ShowEffects();
     for (std::size_t i = 0; i < people.size(); ++i) {
       Entry& e = people[i];
       GameObject* go = e.object.Get();
@@ -74,6 +77,19 @@ class LineUpLayout : public engine::Component {
   }
 
  private:
+  // Every two seconds one of the effects bursts in front of the keepers, and
+  // a "+40" rises over the first one.
+  void ShowEffects() {
+    if (clock_ < nextEffect_ || people.empty() || !people.front().object) return;
+    constexpr Effect kCycle[] = {Effect::Purchase, Effect::Confetti, Effect::Unlock, Effect::Teleport, Effect::Water};
+    Effect effect = kCycle[effectIndex_++ % std::size(kCycle)];
+    Vector3 at = people.front().object->transform().Position() + Vector3(1.0f, 1.2f, -0.5f);
+    SpawnEffect(*gameObject().GetScene(), effect, at);
+    if (canvas && effect == Effect::Purchase)
+      SpawnFloatingText(*gameObject().GetScene(), *canvas, "+40", std::string(engine::kCashIcon), at + Vector3(0, 1, 0));
+    nextEffect_ = clock_ + 2;
+  }
+
   // Rows of `columns`, front to back (away from the camera), centred on x = 0,
   // starting at depth z; returns the depth after the last row.
   float PlaceRows(std::vector<Entry>& entries, int columns, float z, float rowDepth, float yaw,
@@ -125,6 +141,8 @@ class LineUpLayout : public engine::Component {
   float aspect_ = 0;
   float width_ = 0;
   float clock_ = 0;
+  float nextEffect_ = 0.5f;
+  std::size_t effectIndex_ = 0;
   std::vector<Vector3> homes_;
 };
 
@@ -159,6 +177,7 @@ void BuildLineUpScene(engine::Scene& scene) {
   GameObject& root = scene.CreateGameObject("LineUp");
   auto* layout = root.AddComponent<LineUpLayout>();
   layout->camera = camera;
+  layout->canvas = &canvas;
   for (const std::string& species : SpeciesNames()) {
     const engine::Model* model = SpeciesModel(species);
     float length = 0;

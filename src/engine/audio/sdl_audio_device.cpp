@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/audio_mixer.h"
@@ -68,9 +70,26 @@ class SdlAudioDevice final : public AudioDevice {
   AudioMixer mixer_;
 };
 
+// A machine with no sound card and no sound server: asking SDL anyway makes
+// the sound libraries print a screenful of their own errors.
+bool NoSoundHere() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+  std::error_code ignored;
+  if (std::filesystem::exists("/dev/snd", ignored)) return false;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime) return true;
+  for (const char* server : {"pulse/native", "pipewire-0"})
+    if (std::filesystem::exists(std::filesystem::path(runtime) / server, ignored)) return false;
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSdlAudioDevice() {
+  if (NoSoundHere()) {
+    Log::Warning("audio: no sound card or sound server here, playing silently");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("audio: no sound system, playing silently (") + SDL_GetError() + ")");
     return nullptr;
