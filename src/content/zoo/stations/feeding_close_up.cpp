@@ -6,9 +6,12 @@
 #include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/math/rotation.h"
+#include "engine/core/object_actions.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/care/feeding_arm_manager.h"
 #include "game/care/station_item_select_manger.h"
+#include "game/scripting/event_triggers.h"
 
 namespace content::zoo {
 
@@ -96,10 +99,27 @@ void BuildItems(engine::Scene& scene, GameObject& flow, game::StationItemSelectM
   }
 }
 
-void BuildControls(StationContext& context, game::StationItemSelectManger& station) {
+// The name of the food in close-up, over the browse buttons, while its camera is live.
+void NameFoodsInView(engine::Scene& scene, GameObject& layer, const std::string& animal,
+                     game::StationItemSelectManger& station, const std::vector<Food>& foods) {
+  engine::Text& label = MakeLabel(scene, layer, animal + "FoodInView", "", {0.5f, 0}, {0, 190}, {420, 50}, 34);
+  label.gameObject().SetActive(false);
+  engine::Ref<engine::Text> labelRef(&label);
+  for (std::size_t i = 0; i < station.POV_Cams.size() && i < foods.size(); ++i) {
+    auto* events = station.POV_Cams[i]->gameObject().AddComponent<game::EventTriggers>();
+    events->EnabledEvent.AddListener([labelRef, name = foods[i].name] {
+      engine::SetText(labelRef, name);
+      if (labelRef) labelRef->gameObject().SetActive(true);
+    });
+    events->DisabledEvent.AddListener(engine::HideObject(&label.gameObject()));
+  }
+}
+
+void BuildControls(StationContext& context, game::StationItemSelectManger& station, const std::vector<Food>& foods) {
   GameObject& layer = MakeControlsLayer(context, context.enclosureSpec.animal + "FeedingControls");
   engine::Scene& scene = context.scene;
   const std::string& animal = context.enclosureSpec.animal;
+  NameFoodsInView(scene, layer, animal, station, foods);
   auto button = [&](const char* name, const char* caption, float x, float width) {
     engine::Button& made = MakeButton(scene, layer, animal + name, caption, {0.5f, 0}, {x, 90}, {width, 90});
     made.gameObject().SetActive(false);
@@ -140,7 +160,7 @@ game::StationItemSelectManger& BuildFeedingCloseUp(StationContext& context, Game
   manager.IdleView = &MakeCamera(scene, flow, "IdleView", kOverviewAt, kOverviewAim);
   BuildItems(scene, flow, manager, foods, static_cast<int>(context.enclosureSpec.animals.size()));
   BuildArms(scene, flow);
-  BuildControls(context, manager);
+  BuildControls(context, manager, foods);
   manager.ItemUseTime = kItemUseSeconds;
   flow.SetActive(false);
   return manager;
