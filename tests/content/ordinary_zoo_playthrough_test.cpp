@@ -98,6 +98,9 @@ TEST_F(OrdinaryZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisi
 
   EXPECT_TRUE(Lion().AnimalFeedingStaionLock->ActiveInHierarchy());
   EXPECT_TRUE(Lion().AnimalControlStation->ActiveInHierarchy());
+  // A locked station shows its lock, not its pad as well.
+  EXPECT_TRUE(Lion().AnimalControlLock->ActiveInHierarchy());
+  EXPECT_FALSE(Lion().AnimalControlStation->transform().Find("ControlPad")->gameObject().ActiveSelf());
   WalkTo("AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
   Press("UnlockItemButton");
   EXPECT_TRUE(zoo->ChapterCompletePanel->ActiveSelf());
