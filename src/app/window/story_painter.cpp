@@ -19,7 +19,7 @@ ImU32 Rgba(float r, float g, float b, float a) {
 }
 
 // A friendly face filling the box: background, head, hat, eyes and a smile.
-void PaintPortrait(ImDrawList* list, const StoryBox& b, const engine::Image& image, float alpha) {
+void PaintPortrait(ImDrawList* list, const StoryBox& b, float alpha) {
   const float w = b.maxX - b.minX, h = b.maxY - b.minY;
   const ImVec2 c{b.minX + w / 2, b.minY + h * 0.55f};
   const float r = std::min(w, h) * 0.32f;
@@ -36,7 +36,6 @@ void PaintPortrait(ImDrawList* list, const StoryBox& b, const engine::Image& ima
   list->AddCircleFilled({c.x + r * 0.35f, c.y - r * 0.1f}, r * 0.11f, dark, 12);
   list->PathArcTo({c.x, c.y + r * 0.15f}, r * 0.45f, 0.2f, std::numbers::pi_v<float> - 0.2f, 16);
   list->PathStroke(dark, 0, std::max(2.0f, r * 0.08f));
-  (void)image;
 }
 
 // A round pin with a white ring, in the marker's colour.
@@ -56,7 +55,7 @@ void PaintPin(ImDrawList* list, const StoryBox& b, const engine::Image& image, f
 
 bool PaintStorySprite(ImDrawList* list, const StoryBox& box, const engine::Image& image, float alpha) {
   if (image.sprite.rfind("portrait:", 0) == 0) {
-    PaintPortrait(list, box, image, alpha);
+    PaintPortrait(list, box, alpha);
     return true;
   }
   if (image.sprite == "marker") {

@@ -5,7 +5,6 @@
 
 #include "content/models/people_looks.h"
 #include "content/story_hud.h"
-#include "content/ui_kit.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/world.h"
 #include "engine/markers/marker_layer.h"
@@ -22,12 +21,11 @@
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/player/camera_manager.h"
+#include "game/scripting/dialogue.h"
 #include "game/scripting/event_triggers.h"
-#include "game/scripting/dialogue_manager.h"
 #include "game/scripting/humanoid_behavior.h"
 #include "game/scripting/timeline_events.h"
 #include "game/scripting/timeline_handler.h"
-#include "game/scripting/timeline_manager.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/chapter.h"
 #include "game/zoo/checkpoint_manager.h"
@@ -107,8 +105,7 @@ Guide BuildGuide(StoryStage& stage, const GuideSpec& spec) {
   look.hat = engine::HatStyle::SunHat;
   look.hatColor = {0.9f, 0.75f, 0.3f, 1};
   look.glasses = true;
-  static const engine::Model model = engine::BuildPerson(look, "Guide");
-  engine::AttachModel(body, model);
+  engine::AttachModel(body, engine::BuildPerson(look, "Guide"));
   body.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
   auto* capsule = body.AddComponent<engine::CapsuleCollider>();
   capsule->SetCenter({0, 0.9f, 0});
