@@ -2,6 +2,7 @@
 
 #include "content/frontend/frontend_scenes.h"
 #include "content/gameplay_scene.h"
+#include "content/puzzle/animal_escape_scene.h"
 #include "content/sandbox/focus_and_fade.h"
 #include "content/sandbox/story.h"
 #include "content/sandbox/line_up.h"
@@ -21,11 +22,13 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(kGameplayScene, BuildGameplayScene, {40});
   scenes.Register(kZooEnvironmentScene, BuildZooEnvironmentScene);
   scenes.Register(game::scenes::kGameplay1, frontend::BuildParkStandInScene, {20});
+  scenes.Register(kAnimalEscapeScene, BuildAnimalEscapeScene);
   // Self-checking sandboxes, run by name only.
   scenes.RegisterDevelopment(kWalkAroundWallScene, BuildWalkAroundWallScene);
   scenes.RegisterDevelopment(kFocusAndFadeScene, BuildFocusAndFadeScene);
   scenes.RegisterDevelopment(kStoryScene, BuildStoryScene);
   scenes.RegisterDevelopment(kLineUpScene, BuildLineUpScene);
+  scenes.RegisterDevelopment(kAnimalEscapeSelfCheckScene, BuildAnimalEscapeSelfCheckScene);
 }
 
 }  // namespace content

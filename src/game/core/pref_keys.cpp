@@ -10,6 +10,8 @@ std::string Compose(std::string_view a, std::string_view b) {
 
 std::string Compose(std::string_view a, int b) { return Compose(a, std::to_string(b)); }
 
+std::string PuzzleSkinOwned(int productId) { return Compose("PuzzleSkinOwned", productId); }
+
 std::string Checkpoint(std::string_view name, int chapterNum, int checkpointNum) {
   return Compose(Compose(name, chapterNum), checkpointNum);
 }

@@ -66,6 +66,12 @@ inline constexpr std::string_view kAmazonAds = "AmazonAds";
 inline constexpr std::string_view kTrackingSet = "TrackingSet";
 inline constexpr std::string_view kCash = "Cash";
 
+// Animal escape puzzle settings.
+inline constexpr std::string_view kCurrentLevelID = "CurrentLevelID";
+inline constexpr std::string_view kActualLevelID = "ActualLevelID";
+inline constexpr std::string_view kCarSkinID = "CarSkinID";
+inline constexpr std::string_view kEnvironmentSkinID = "EnvironmentSkinID";
+
 // Joins parts into one key: text as it is, ints in decimal, no separators.
 std::string Compose(std::string_view a, std::string_view b);
 std::string Compose(std::string_view a, int b);
@@ -80,6 +86,8 @@ std::string GuideEventComplete(std::string_view eventName);
 
 // Enclosures (prefix: the enclosure's AnimalName).
 std::string EnclosureUnlocked(std::string_view animalName);
+// A bought puzzle skin: "PuzzleSkinOwned" + product id.
+std::string PuzzleSkinOwned(int productId);
 std::string FeedingStationUnlocked(std::string_view animalName);
 std::string AnimalControlUnlocked(std::string_view animalName);
 std::string FeedCount(std::string_view animalName);

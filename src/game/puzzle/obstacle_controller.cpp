@@ -1,0 +1,99 @@
+#include "game/puzzle/obstacle_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/physics.h"
+#include "game/puzzle/puzzle_layers.h"
+#include "game/puzzle/puzzle_level_layer.h"
+
+namespace game::puzzle {
+
+using engine::Vector3;
+
+Vector3 ObstacleController::Position() const { return transform().Position(); }
+void ObstacleController::SetPosition(Vector3 p) { transform().SetPosition(p); }
+
+void ObstacleController::SetYaw(float yaw) {
+  yaw_ = yaw;
+  transform().SetRotation(engine::Euler(0, yaw, 0));
+}
+
+void ObstacleController::Init(const PlacedElement& data) {
+  data_ = data;
+  const Placement p =
+      PlacementOf(data.element->Size, data.record.position, data.record.angle, data.boardSize.y);
+  SetYaw(p.yaw);
+  offset = p.offset;
+  SetPosition(p.position);
+  isTilting_ = false;
+  if (isMoving && !movementData.empty()) StartRoutine(MovementCycle());
+}
+
+void ObstacleController::Collide(Vector3 direction) { StartRoutine(Wobble(direction)); }
+
+engine::Routine ObstacleController::Wobble(Vector3 direction) {
+  isTilting_ = true;
+  const float a = (yaw_ == 90 || yaw_ == 270) ? 1.0f : -1.0f;
+  const float b = (yaw_ == 180 || yaw_ == 0) ? 1.0f : -1.0f;
+  const Vector3 tilt{a * direction.z, 0, b * direction.x};
+  engine::Transform* part = collidablePart.Get();
+  const engine::Quaternion rest = part ? part->LocalRotation() : engine::Quaternion(1, 0, 0, 0);
+  Vector3 start{0, 0, 0};
+  const auto& keys = level ? level->configurations.collisionData : std::vector<CollisionData>{};
+  for (const CollisionData& key : keys) {
+    const Vector3 target = (engine::Euler(0, yaw_ + 180, 0) * tilt) * key.offset;
+    Vector3 value = target;
+    float t = 0;
+    while (key.duration > 0 && t < key.duration) {
+      co_await engine::NextFrame();
+      t += engine::Time::DeltaTime();
+      value = start + (target - start) * engine::Evaluate(key.easeFunction, std::min(t / key.duration, 1.0f));
+      if (part) part->SetLocalEulerAngles(value);
+    }
+    if (part) part->SetLocalEulerAngles(value);
+    start = value;
+  }
+  if (part) part->SetLocalRotation(rest);
+  isTilting_ = false;
+}
+
+bool ObstacleController::AnimalInBox() const {
+  if (!blockingCollider) return false;
+  const Vector3 centre = Position() + blockingCollider->Center();
+  const Vector3 half = blockingCollider->Size() * 0.5f;
+  return !engine::Physics::OverlapBox(centre, half, transform().Rotation(),
+                                      engine::LayerMask{1u << kAnimalLayer},
+                                      engine::QueryTriggerInteraction::Ignore)
+              .empty();
+}
+
+engine::Routine ObstacleController::MovementCycle() {
+  for (;;) {
+    for (const MovementData& step : movementData) {
+      if (!Enabled()) co_return;
+      if (blockingCollider && !blockingCollider->Enabled() && step.isInteractable)
+        while (AnimalInBox()) co_await engine::WaitForSeconds(0.1f);
+      if (blockingCollider) blockingCollider->SetEnabled(step.isInteractable);
+      const Vector3 from = movablePart ? movablePart->LocalPosition() : Vector3(0);
+      float t = 0;
+      while (t < step.duration) {
+        co_await engine::NextFrame();
+        t += engine::Time::DeltaTime();
+        const float k = engine::Evaluate(step.easeFunction, std::min(t / step.duration, 1.0f));
+        if (movablePart) movablePart->SetLocalPosition(engine::Lerp(from, step.position, k));
+      }
+      if (movablePart) movablePart->SetLocalPosition(step.position);
+      co_await engine::NextFrame();
+    }
+  }
+}
+
+void ObstacleController::Disable() {
+  isTilting_ = false;
+  StopAllRoutines();
+}
+
+}  // namespace game::puzzle

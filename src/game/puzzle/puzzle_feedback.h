@@ -1,0 +1,24 @@
+// The puzzle's sound and haptic cues. Sounds play as one-shots on the scene's
+// cue source; haptics are a service: a phone vibrates, the desktop and the
+// headless runner log the cue. Both count what they played, for tests.
+#pragma once
+
+#include <string_view>
+
+namespace game::puzzle {
+
+enum class SoundCue { ObstacleHit, ShortHorn, DrivingAway, Finish, Coin, Button };
+enum class Haptic { Short, LevelFinish };
+
+std::string_view CueName(SoundCue cue);
+
+class PuzzleFeedback {
+ public:
+  static void Play(SoundCue cue, float pitch = 1);
+  static void Vibrate(Haptic haptic);
+  static int PlayedCount(SoundCue cue);
+  static int VibrationCount();
+  static void ResetCounts();
+};
+
+}  // namespace game::puzzle
