@@ -1,4 +1,5 @@
 #include "content/puzzle/animal_escape_scene.h"
+#include "content/data_files.h"
 
 #include "content/puzzle/puzzle_game.h"
 #include "content/puzzle/puzzle_hud.h"
@@ -122,7 +123,7 @@ PuzzleLevelLayer& BuildPuzzleGame(engine::Scene& scene, std::vector<PuzzleLevel>
 }
 
 void BuildAnimalEscapeScene(engine::Scene& scene) {
-  PuzzleLevelLayer& layer = BuildPuzzleGame(scene, ReadPuzzleLevelFolder(PuzzleLevelFolder()));
+  PuzzleLevelLayer& layer = BuildPuzzleGame(scene, ReadPuzzleLevelFolder(DataFile("puzzle")));
   auto* controller = scene.CreateGameObject("GameController").AddComponent<GameController>();
   controller->levelDatabase = &layer;
 }

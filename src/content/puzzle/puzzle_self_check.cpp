@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/puzzle/animal_escape_scene.h"
+#include "content/data_files.h"
 #include "content/puzzle/puzzle_game.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -95,7 +96,12 @@ class PuzzleSelfCheck : public engine::Component {
       }
       state = next;
     }
-    co_await Until([&] { return layer->NoPieceLeft(); });
+    // Every animal is on its way out; the next level takes the board from them.
+    co_await Until([&] {
+      for (const auto& p : layer->Pieces())
+        if (p && p->gameObject().ActiveSelf() && !p->IsFinishing()) return false;
+      return true;
+    });
     if (failed_) co_return;
     engine::Log::Info("self-check: " + level.file + ": " + std::to_string(solution.swipes.size()) +
                       " swipes, every stop and exit as predicted");
@@ -136,7 +142,7 @@ class PuzzleSelfCheck : public engine::Component {
 }  // namespace
 
 void BuildAnimalEscapeSelfCheckScene(engine::Scene& scene) {
-  PuzzleLevelLayer& layer = BuildPuzzleGame(scene, ReadPuzzleLevelFolder(PuzzleLevelFolder()));
+  PuzzleLevelLayer& layer = BuildPuzzleGame(scene, ReadPuzzleLevelFolder(DataFile("puzzle")));
   // No win panel: the check moves from level to level itself.
   layer.winPanel = nullptr;
   scene.CreateGameObject("SelfCheck").AddComponent<PuzzleSelfCheck>()->layer = &layer;

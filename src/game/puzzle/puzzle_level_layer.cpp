@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/fx/mesh_renderer.h"
+#include "engine/nav/nav_mesh_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
 #include "game/puzzle/camera_controller.h"
@@ -42,10 +43,14 @@ void PuzzleLevelLayer::Awake() {
   engine::Physics::IgnoreLayerCollision(kFinishingLayer, kAnimalLayer);
   engine::Physics::IgnoreLayerCollision(kFinishingLayer, kObstacleLayer);
   engine::Physics::IgnoreLayerCollision(kFinishingLayer, kFinishingLayer);
+  // Nobody walks the board: every level's new solids would only rebake a mesh.
+  engine::NavMeshSystem::Current().SetAutoBake(false);
 }
 
 void PuzzleLevelLayer::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
+  if (instance_.Get() != this) return;
+  instance_ = nullptr;
+  engine::NavMeshSystem::Current().SetAutoBake(true);
 }
 
 const PuzzleLevel* PuzzleLevelLayer::GetLevel(int index) const {

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -216,11 +215,6 @@ std::vector<PuzzleLevel> ReadPuzzleLevelFolder(const std::filesystem::path& fold
       engine::Log::Error("puzzle level skipped: " + error);
   }
   return levels;
-}
-
-std::filesystem::path PuzzleLevelFolder() {
-  if (const char* dir = std::getenv("ZK_PUZZLE_LEVELS"); dir && *dir) return dir;
-  return ZK_PUZZLE_LEVEL_DIR;
 }
 
 }  // namespace game::puzzle

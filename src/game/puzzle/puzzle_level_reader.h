@@ -27,8 +27,5 @@ std::optional<PuzzleLevel> ReadPuzzleLevelFile(const std::filesystem::path& path
 // Every readable level file (*.json) of the folder, in file-name order; each
 // refused file is logged as an error and skipped.
 std::vector<PuzzleLevel> ReadPuzzleLevelFolder(const std::filesystem::path& folder);
-// The folder of the shipped levels: ZK_PUZZLE_LEVELS when set, else the
-// source tree's data folder.
-std::filesystem::path PuzzleLevelFolder();
 
 }  // namespace game::puzzle

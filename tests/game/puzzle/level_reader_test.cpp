@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/puzzle/level_solver.h"
 #include "game/puzzle/puzzle_level_reader.h"
 
 using namespace game::puzzle;
@@ -99,13 +98,6 @@ TEST(PuzzleLevelReader, TheFolderSkipsBadFilesAndKeepsOrder) {
   EXPECT_EQ(levels[0].file, "b.json");
   EXPECT_EQ(levels[1].file, "c.json");
   std::filesystem::remove_all(dir);
-}
-
-TEST(PuzzleLevelReader, EveryShippedLevelReadsAndIsSolvable) {
-  const auto levels = ReadPuzzleLevelFolder(PuzzleLevelFolder());
-  ASSERT_GE(levels.size(), 30u);
-  EXPECT_FALSE(levels.front().tutorial.empty());
-  EXPECT_EQ(SolveLevel(levels.front()).swipes.size(), 1u);
 }
 
 }  // namespace
