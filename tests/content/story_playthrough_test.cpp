@@ -101,7 +101,12 @@ TEST_F(StoryPlaythroughTest, TheGuideWelcomesTheKeeperAfterTheIntro) {
   ASSERT_TRUE(Press("DirectionsButton"));
   game::PathManager* paths = game::PathManager::Instance();
   ASSERT_TRUE(paths->ManualTarget);
-  EXPECT_EQ(paths->ManualTarget.Get(), &Lion().transform().Find("PurchasePoint")->gameObject());
+  engine::GameObject& purchase = Lion().transform().Find("PurchasePoint")->gameObject();
+  EXPECT_EQ(paths->ManualTarget.Get(), &purchase);
+  RunFrames(2);
+  ASSERT_GE(paths->corners.size(), 2u) << "a path line is drawn";
+  EXPECT_LT(engine::Distance(paths->corners.back(), purchase.transform().Position()), 1.5f)
+      << "and it ends at the enclosure's purchase point";
 }
 
 TEST_F(StoryPlaythroughTest, TheCratesDeliveryPlaysIsSkippedAndHandsOverToTheTapGame) {
