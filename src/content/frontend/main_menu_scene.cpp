@@ -54,14 +54,16 @@ void BuildDailyRewards(engine::Scene& scene, GameObject& canvas, GameObject& man
     auto day = std::make_shared<game::DailyRewards::Reward>();
     day->unit = unit;
     day->reward = amount;
-    day->sprite = std::string(unit) == "Coins" ? "coin" : "gem";
+    day->sprite = std::string(unit) == "Coins" ? "icon:cash" : "icon:gems";
     days.push_back(day);
   }
   game::DailyRewards& calendar = game::BuildDailyRewardsPanel(holder, days);
   calendar.Refresh();  // the badge shows a waiting prize while the panel is closed
   GameObject& panel = calendar.gameObject();
   panel.GetComponent<engine::UiRect>()->Place({0.5f, 0.5f}, {0, 0}, {1040, 640});
-  MakeLabel(scene, panel, "DailyTitle", "DAILY REWARDS", {0.5f, 1}, {0, -50}, {700, 70}, 38);
+  MakeLabel(scene, panel, "DailyTitle", "DAILY REWARDS", {0.5f, 1}, {0, -45}, {700, 60}, 38);
+  calendar.TimerText->GetComponent<engine::UiRect>()->Place({0.5f, 0.5f}, {0, 195}, {800, 50});
+  MakeLabel(scene, calendar.ClaimButton->gameObject(), "ClaimLabel", "CLAIM", {0.5f, 0.5f}, {0, 0}, {300, 80}, 30);
   MakeButton(scene, panel, "DailyClose", "CLOSE", {1, 1}, {-110, -50}, {180, 70}).onClick.AddListener(engine::HideObject(&holder));
   auto* rewards = managers.AddComponent<game::RewardManager>();
   rewards->dailyRewards = &calendar;
