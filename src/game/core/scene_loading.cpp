@@ -21,14 +21,11 @@ std::shared_ptr<engine::AsyncOperation> StartSceneLoad(const std::string& scene,
   return scenes.LoadSceneAsync(scene);
 }
 
-void ShowProgress(const engine::AsyncOperation& operation, const LoadingScreen& loading) {
-  if (loading.fill) loading.fill->SetFillAmount(engine::Clamp01(operation.Progress() / 0.9f));
-}
-
-engine::Routine LoadSceneWithProgress(std::string scene, LoadingScreen loading) {
+engine::Routine LoadSceneWithProgress(std::string scene, LoadingScreen loading, float delay) {
+  if (delay > 0) co_await engine::WaitForSeconds{delay};
   std::shared_ptr<engine::AsyncOperation> operation = StartSceneLoad(scene, loading);
   while (operation && !operation->IsDone()) {
-    ShowProgress(*operation, loading);
+    if (loading.fill) loading.fill->SetFillAmount(engine::Clamp01(operation->Progress() / 0.9f));
     co_await engine::NextFrame{};
   }
 }

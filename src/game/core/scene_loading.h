@@ -26,10 +26,9 @@ struct LoadingScreen {
 // Starts the load; null (logged, screen hidden) when `scene` does not exist.
 std::shared_ptr<engine::AsyncOperation> StartSceneLoad(const std::string& scene,
                                                        const LoadingScreen& loading);
-// The bar at the load's progress (progress / 0.9, clamped).
-void ShowProgress(const engine::AsyncOperation& operation, const LoadingScreen& loading);
-// A routine: StartSceneLoad, then the bar follows the load until it is done.
-// Start it with StartRoutine; a routine that waits first loops on its own.
-engine::Routine LoadSceneWithProgress(std::string scene, LoadingScreen loading);
+// A routine for StartRoutine: `delay` seconds of game time, StartSceneLoad,
+// then the bar follows the load until it is done. (Start it on its own: a
+// routine awaited inside another must not outlive its owner.)
+engine::Routine LoadSceneWithProgress(std::string scene, LoadingScreen loading, float delay = 0);
 
 }  // namespace game

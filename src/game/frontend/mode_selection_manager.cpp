@@ -3,7 +3,6 @@
 #include "engine/core/element_at.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
@@ -117,25 +116,15 @@ void ModeSelectionManager::LoadMode(int index, bool withAd) {
   }
   engine::SetActive(LoadingScreen, true);
   if (withAd) GuardedAds::Interstitial("No Ads");
-  StartRoutine(LoadAfterDelay(Modes[static_cast<std::size_t>(index)]));
+  StartRoutine(LoadSceneWithProgress(Modes[static_cast<std::size_t>(index)], {LoadingScreen, LoadingFill}, LoadDelay));
   engine::Time::SetTimeScale(1);
 }
 
 void ModeSelectionManager::LoadSceneRewarded(const std::string& name) {
   Prefs().SetInt(keys::kRewardedPlayed, 1);
   GuardedAds::Rewarded("no ads");
-  StartRoutine(LoadAfterDelay(name));
+  StartRoutine(LoadSceneWithProgress(name, {LoadingScreen, LoadingFill}, LoadDelay));
   engine::Time::SetTimeScale(1);
-}
-
-engine::Routine ModeSelectionManager::LoadAfterDelay(std::string scene) {
-  co_await engine::WaitForSeconds{LoadDelay};
-  game::LoadingScreen loading{LoadingScreen, LoadingFill};
-  std::shared_ptr<engine::AsyncOperation> operation = StartSceneLoad(scene, loading);
-  while (operation && !operation->IsDone()) {
-    ShowProgress(*operation, loading);
-    co_await engine::NextFrame{};
-  }
 }
 
 void ModeSelectionManager::RateUs() {

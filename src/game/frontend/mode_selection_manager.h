@@ -59,7 +59,6 @@ class ModeSelectionManager : public engine::Component {
   void CheckPlayable(int index);
   void LoadMode(int index, bool withAd);
   bool IsPlayable(int index) const;
-  engine::Routine LoadAfterDelay(std::string scene);
 
   bool ZooChapter1Complete = false;
 };

@@ -1,7 +1,6 @@
 #include "game/frontend/switch_mode_handler.h"
 
 #include "engine/core/element_at.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/tween/tween_animation.h"
@@ -62,7 +61,7 @@ void SwitchModeHandler::LoadMode(int index, bool withAd) {
   if (!mode) return;
   engine::SetActive(loadingScreen, true);
   if (withAd) RequestAd(is_ThornvaleEscape, false);
-  StartRoutine(LoadAfterDelay(mode->sceneName));
+  StartRoutine(LoadSceneWithProgress(mode->sceneName, {loadingScreen, LoadingFill}, LoadDelay));
   engine::Time::SetTimeScale(1);
 }
 
@@ -70,18 +69,8 @@ void SwitchModeHandler::LoadSceneRewarded(const GameMode& mode) {
   engine::PreferenceStore::Current().SetInt(keys::kRewardedPlayed, 1);
   engine::SetActive(loadingScreen, true);
   RequestAd(is_ThornvaleEscape, true);
-  StartRoutine(LoadAfterDelay(mode.sceneName));
+  StartRoutine(LoadSceneWithProgress(mode.sceneName, {loadingScreen, LoadingFill}, LoadDelay));
   engine::Time::SetTimeScale(1);
-}
-
-engine::Routine SwitchModeHandler::LoadAfterDelay(std::string scene) {
-  co_await engine::WaitForSeconds{LoadDelay};
-  LoadingScreen loading{loadingScreen, LoadingFill};
-  std::shared_ptr<engine::AsyncOperation> operation = StartSceneLoad(scene, loading);
-  while (operation && !operation->IsDone()) {
-    ShowProgress(*operation, loading);
-    co_await engine::NextFrame{};
-  }
 }
 
 }  // namespace game

@@ -50,7 +50,6 @@ class SwitchModeHandler : public engine::Component {
 
  private:
   void LoadMode(int index, bool withAd);
-  engine::Routine LoadAfterDelay(std::string scene);
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/math/scalar.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/image.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_loading.h"
 #include "game/core/scene_names.h"
@@ -54,7 +56,7 @@ engine::Routine UIManager::LoadingRoutine(std::string scene) {
   LoadingScreen loading{Loading, LoadingSlider};
   operation = StartSceneLoad(scene, loading);
   while (operation && !operation->IsDone()) {
-    ShowProgress(*operation, loading);
+    if (LoadingSlider) LoadingSlider->SetFillAmount(engine::Clamp01(operation->Progress() / 0.9f));
     co_await engine::NextFrame{};
   }
 }
