@@ -26,7 +26,7 @@ void WriteSolveScript(std::ostream& out, const std::vector<PuzzleLevel>& levels,
                       const std::vector<Solution>& solutions) {
   out << "# Plays the checker's fewest-swipe solution of each level in order.\n";
   double t = kScriptStartTap;
-  out << "at " << Seconds(t) << " tap " << kTapAreaName << "\n";
+  out << "at " << Seconds(t) << " press-button " << kStartButtonName << "\n";
   t += kScriptFirstSwipeDelay;
   for (std::size_t i = 0; i < levels.size() && i < solutions.size(); ++i) {
     out << "# " << levels[i].file << ": " << solutions[i].swipes.size() << " swipes\n";
@@ -37,10 +37,8 @@ void WriteSolveScript(std::ostream& out, const std::vector<PuzzleLevel>& levels,
           << Seconds(kDragSeconds) << "\n";
       t += kScriptSwipeGap;
     }
-    // The last animals drive off, the coins fly, then a tap moves on.
+    // The last animals drive off and the coins fly; the last coin moves on.
     t += kScriptWinWait;
-    out << "at " << Seconds(t) << " tap " << kTapAreaName << "\n";
-    t += kScriptNextLevelDelay;
   }
 }
 

@@ -2,7 +2,9 @@
 // number of swipes, and prints it as a level file.
 //   puzzle_level_maker NAME WIDTH HEIGHT ANIMALS OBSTACLES MIN_SWIPES SEED [BARRIERS [MIN_BLOCKED]]
 // MIN_BLOCKED: how many animals may not leave at once, in either direction.
+// With ZK_FREE_PLACEMENT=1 animals go anywhere (boards that need a bump to solve).
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
@@ -31,6 +33,8 @@ bool PathClear(const CellRect& r, bool alongX, bool positive, Cell size, const s
 // Places pieces so that they can leave in the reverse order of placing:
 // each new one has a way out past everything placed before it, so the board
 // is solvable by construction and later pieces block the earlier ones.
+bool freePlacement = false;
+
 bool TryPlace(PuzzleLevel& level, std::vector<CellRect>& taken, std::vector<CellRect>& animals,
               const std::string& kind, ElementSize size, std::mt19937& rng, bool animal) {
   static constexpr int kAngles[] = {0, 90, 180, 270};
@@ -44,7 +48,7 @@ bool TryPlace(PuzzleLevel& level, std::vector<CellRect>& taken, std::vector<Cell
     bool free = true;
     for (const CellRect& t : taken) free = free && !t.Overlaps(r);
     if (!free) continue;
-    if (animal) {
+    if (animal && !freePlacement) {
       // Obstacles and barriers and every earlier animal must leave a way out.
       const bool alongX = LiesAlongX(p.angle);
       if (!PathClear(r, alongX, true, level.size, taken) && !PathClear(r, alongX, false, level.size, taken))
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
   const int minSwipes = std::stoi(argv[6]);
   const int barriers = argc > 8 ? std::stoi(argv[8]) : 0;
   const int minBlocked = argc > 9 ? std::stoi(argv[9]) : 0;
+  if (const char* free = std::getenv("ZK_FREE_PLACEMENT")) freePlacement = std::string(free) == "1";
   std::mt19937 rng(static_cast<unsigned>(std::stoul(argv[7])));
   const auto animalKinds = AnimalKinds();
   for (int attempt = 0; attempt < 20000; ++attempt) {

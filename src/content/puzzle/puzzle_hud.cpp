@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/puzzle/animal_escape_ui_controller.h"
 #include "game/puzzle/game_controller.h"
+#include "game/puzzle/level_flow_timing.h"
 
 namespace content {
 
@@ -104,6 +105,9 @@ PuzzleWinPanel& BuildWinPanel(engine::Scene& scene, GameObject& canvas) {
   win->rewardText = &MakeLabel(scene, panel, "WinReward", "", {0.5f, 0.5f}, {0, -40}, {560, 50}, 36);
   win->rewardText->color = {1, 0.85f, 0.2f, 1};
   MakeLabel(scene, panel, "WinHint", "Tap to continue", {0.5f, 0}, {0, 36}, {560, 40}, 24);
+  panel.AddComponent<engine::Button>()->onClick.AddListener([] {
+    if (PuzzleLevelLayer* layer = PuzzleLevelLayer::Instance()) layer->Tapped();
+  });
   panel.SetActive(false);
   return *win;
 }
@@ -137,9 +141,11 @@ PuzzleHud BuildPuzzleHud(engine::Scene& scene) {
   hud.store = store;
   BuildControls(scene, canvas, *ui, *mode);
 
-  GameObject& start = MakePanel(scene, canvas, "StartPanel", {0.5f, 0}, {0, 60}, {520, 90}, kPanel);
-  start.GetComponent<engine::Image>()->raycastTarget = false;
-  MakeLabel(scene, start, "StartText", "TAP TO PLAY", {0.5f, 0.5f}, {0, 0}, {520, 90}, 44).raycastTarget = false;
+  GameObject& start = MakePanel(scene, canvas, kStartButtonName, {0.5f, 0}, {0, 60}, {520, 90}, kPanel);
+  MakeLabel(scene, start, "StartText", "TAP TO PLAY", {0.5f, 0.5f}, {0, 0}, {520, 90}, 44);
+  start.AddComponent<engine::Button>()->onClick.AddListener([] {
+    if (PuzzleLevelLayer* layer = PuzzleLevelLayer::Instance()) layer->Tapped();
+  });
   start.SetActive(false);
   hud.startPanel = &start;
   GameObject& logo = MakePanel(scene, canvas, "Logo", {0.5f, 1}, {0, -110}, {620, 90}, {0.95f, 0.55f, 0.1f, 0.95f});

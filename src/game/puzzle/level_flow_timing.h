@@ -8,13 +8,13 @@
 namespace game::puzzle {
 
 inline constexpr const char* kTapAreaName = "TapArea";
+inline constexpr const char* kStartButtonName = "StartPanel";
 inline std::string PieceObjectName(int index) { return "Piece" + std::to_string(index); }
 
 // Seconds after the scene starts, and between a scripted player's steps.
 inline constexpr double kScriptStartTap = 2.0;
 inline constexpr double kScriptFirstSwipeDelay = 1.0;
 inline constexpr double kScriptSwipeGap = 1.2;
-inline constexpr double kScriptWinWait = 5.0;
-inline constexpr double kScriptNextLevelDelay = 1.5;
+inline constexpr double kScriptWinWait = 8.0;
 
 }  // namespace game::puzzle

@@ -94,7 +94,7 @@ class LevelReader {
     auto it = doc.find("tutorial");
     if (it == doc.end()) return true;
     if (!it->is_array()) return Fail("tutorial", "not a list");
-    if (it->size() > level.pieces.size()) return Fail("tutorial", "more steps than pieces");
+    if (it->size() > kMaxTutorialSteps) return Fail("tutorial", "more than " + std::to_string(kMaxTutorialSteps) + " steps");
     for (std::size_t i = 0; i < it->size(); ++i) {
       const json& e = (*it)[i];
       const std::string field = "tutorial[" + std::to_string(i) + "]";

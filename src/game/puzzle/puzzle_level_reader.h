@@ -17,6 +17,7 @@ inline constexpr int kMaxBoardCells = 16;   // per side
 inline constexpr int kMaxPieces = 40;
 inline constexpr int kMaxObstacles = 64;
 inline constexpr int kMaxReward = 100000;
+inline constexpr std::size_t kMaxTutorialSteps = 16;
 inline constexpr std::size_t kMaxLevelFileBytes = 64 * 1024;
 
 // The level in `text`, or nothing with `error` set to "FILE: FIELD: what".
