@@ -108,8 +108,9 @@ void BuildTravelNotices(Scene& scene, HudLayers& layers, const Ref<game::GamePro
   teleport.SetActive(false);
   parts.teleportPanel = &teleport;
 
-  GameObject& pathSet = layers.Panel(HudLayer::Panels, "PathSetPanel", {0.5f, 0.9f}, {0, 0}, {600, 80});
-  parts.pathSetTo = &MakeLabel(scene, pathSet, "PathSetToText", "", {0.5f, 0.5f}, {0, 0}, {580, 70});
+  // Under the objective strip and left of the objectives list, in both orientations.
+  GameObject& pathSet = layers.Panel(HudLayer::Panels, "PathSetPanel", {0.5f, 1}, {0, -220}, {440, 50});
+  parts.pathSetTo = &MakeLabel(scene, pathSet, "PathSetToText", "", {0.5f, 0.5f}, {0, 0}, {430, 46}, 24);
   MakePopInNotice(pathSet, "PathSetPanelAnim", 2.5f);
   pathSet.SetActive(false);
   parts.pathSetPanel = &pathSet;

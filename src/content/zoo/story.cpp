@@ -58,9 +58,10 @@ ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   panel.SetActive(false);
   shared.panel = &panel;
 
-  GameObject& popup = layers.Panel(HudLayer::Panels, "ObjectiveCompletePopup", {0.5f, 0.8f}, {0, 0}, {520, 90},
+  // Under the map's path notice and above the chapter-complete panel.
+  GameObject& popup = layers.Panel(HudLayer::Panels, "ObjectiveCompletePopup", {0.5f, 1}, {0, -290}, {520, 80},
                                    {0.2f, 0.6f, 0.25f, 0.95f});
-  MakeLabel(scene, popup, "PopupText", "OBJECTIVE COMPLETE", {0.5f, 0.5f}, {0, 0}, {500, 80}, 32);
+  MakeLabel(scene, popup, "PopupText", "OBJECTIVE COMPLETE", {0.5f, 0.5f}, {0, 0}, {500, 72}, 32);
   MakePopInNotice(popup, "PanelIn", kPopupSeconds);
   popup.SetActive(false);
   shared.popup = &popup;
