@@ -42,6 +42,7 @@ class CareStationsTest : public testing_support::GameTest {
     zoo = world.FindObjectOfType<game::GameProgressManager>();
     keeper = world.Find("Keeper");
     ASSERT_NE(keeper, nullptr);
+    RunSeconds(0.6f);  // stations that just opened wait for the keeper to step on
   }
   game::AnimalEnlosureObjects& Enclosure(int index) const { return *zoo->AnimalEnlosureObjects[index]; }
   void WalkTo(int enclosure, const std::string& trigger) {
@@ -160,6 +161,22 @@ TEST_F(CareStationsTest, TheZebraChapterAsksToFeedAndCleanAndEndsWithThem) {
   CleanEverything("Zebra", 1);
   EXPECT_EQ(Stored("1ZooObjective4"), 1);
   EXPECT_EQ(Stored("Zoo12"), 1);
+}
+
+// A station bought while the keeper stands on its lock opens under the
+// keeper; the close-up waits until the keeper steps on it.
+TEST_F(CareStationsTest, AFeedingStationBoughtUnderfootWaitsForTheKeeperToStepOn) {
+  prefs.SetInt("LionFeedingStationUnlocked", 0);
+  prefs.SetInt("Duzivari", 1000);
+  Visit();
+  WalkTo(0, "AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
+  Press("UnlockItemButton");
+  RunSeconds(1);
+  EXPECT_EQ(Stored("LionFeedingStationUnlocked"), 1);
+  EXPECT_FALSE(Shown("LionPickItemButton"));
+  WalkAway();
+  WalkTo(0, "FeedingStation/FeedingTrigger");
+  EXPECT_TRUE(Shown("LionPickItemButton"));
 }
 
 }  // namespace

@@ -105,8 +105,11 @@ void WireCareObjectives(game::AnimalEnlosureObjects& enclosure, game::Objectives
   // The chapter's start, and the feeding station's opening, hand DIRECTIONS to the care.
   if (auto* chapter = objectives.GetComponent<game::Chapter>())
     chapter->OnChapterStart.AddListener([lead] { lead(false); });
-  if (enclosure.FeedingStation)
-    enclosure.FeedingStation->AddComponent<game::EventTriggers>()->EnabledEvent.AddListener([lead] { lead(true); });
+  if (enclosure.FeedingStation) {
+    auto* shown = enclosure.FeedingStation->GetComponent<game::EventTriggers>();
+    if (!shown) shown = enclosure.FeedingStation->AddComponent<game::EventTriggers>();
+    shown->EnabledEvent.AddListener([lead] { lead(true); });
+  }
 }
 
 CareParts BuildCare(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers, const EnclosureParts& enclosures,

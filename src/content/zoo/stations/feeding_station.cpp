@@ -3,6 +3,8 @@
 // it is the chapter's third objective). Stepping on the pad opens the close-up
 // (feeding_close_up.cpp); using a food raises the feed count and reports the
 // feeding to the quests.
+#include <memory>
+
 #include "content/trigger_volume.h"
 #include "content/zoo/stations/care_station_parts.h"
 #include "content/zoo/stations/feeding_close_up.h"
@@ -10,11 +12,13 @@
 #include "content/zoo/stations/station_parts.h"
 #include "engine/core/log.h"
 #include "engine/core/object_actions.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/care/random_task_assigner.h"
 #include "game/care/station_item_select_manger.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/player/player_control.h"
+#include "game/scripting/event_triggers.h"
 #include "game/scripting/instance_manager.h"
 #include "game/scripting/trigger_events.h"
 #include "game/zoo/game_progress_manager.h"
@@ -28,6 +32,7 @@ namespace {
 
 constexpr engine::Color kFeeding{0.3f, 0.75f, 0.3f, 1};
 constexpr engine::Color kWood{0.55f, 0.38f, 0.2f, 1};
+constexpr double kSettleSeconds = 0.5;
 
 void BuildTroughAndTable(StationContext& context, GameObject& root, const std::vector<Food>& foods) {
   engine::Scene& scene = context.scene;
@@ -48,8 +53,14 @@ void WireStation(StationContext& context, GameObject& root, game::StationItemSel
   GameObject& spot = context.scene.CreateGameObject("FeedingSpot", &root.transform());
   spot.transform().SetLocalPosition(KeeperSpot());
   Ref<engine::Transform> spotRef(&spot.transform());
-  trigger.EnterEvent.AddListener([flowRef, zoo, spotRef, animal = context.enclosureSpec.animal] {
+  // A station that opens under the keeper (bought while standing on its lock)
+  // waits for the keeper to step on it: the close-up is not forced on them.
+  auto shownAt = std::make_shared<double>(-1);
+  root.AddComponent<game::EventTriggers>()->EnabledEvent.AddListener(
+      [shownAt] { *shownAt = engine::Time::ElapsedTime(); });
+  trigger.EnterEvent.AddListener([flowRef, zoo, spotRef, shownAt, animal = context.enclosureSpec.animal] {
     if (!flowRef || flowRef->gameObject().ActiveSelf()) return;
+    if (engine::Time::ElapsedTime() - *shownAt < kSettleSeconds) return;
     if (spotRef) game::PlacePlayer(*spotRef);
     flowRef->IM = game::InstanceManager::Instance();
     if (zoo) {
