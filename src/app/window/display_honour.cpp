@@ -26,6 +26,8 @@ engine::Vector2 DisplayHonour::BeginScene(engine::World& world, SceneRenderer& s
   }
   scene.SetShadows(shadows);
   if (shadows) scene.SetShadowResolution(quality.shadowMapSize);
+  // The finer maps of the higher levels can afford blurred edges.
+  scene.SetSoftShadows(shadows && quality.shadowMapSize >= 2048);
   return target_->Begin(windowSize, scale, quality.msaaSamples);
 }
 

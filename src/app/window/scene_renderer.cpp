@@ -54,7 +54,7 @@ out vec4 fragColor;
 float Shadow(vec3 p) {
   if (!uSoftShadows) return texture(uShadow, p);
   // Four offset taps on top of the hardware filter blur the edge.
-  vec2 texel = vec2(1.0 / 1024.0);
+  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
   float s = 0.0;
   s += texture(uShadow, p + vec3(-texel.x, -texel.y, 0.0));
   s += texture(uShadow, p + vec3(texel.x, -texel.y, 0.0));

@@ -118,7 +118,7 @@ void PaintText(ImDrawList* list, ImFont* font, const Box& b, const engine::Text&
     ImVec2 origin = AlignedOrigin(b, {width, size}, text.alignment);
     if (light)
       PaintInlineIcons(list, font, size, {origin.x + drop, origin.y + drop}, shadow, 0, shown);
-    PaintInlineIcons(list, font, size, origin, colour, alpha, shown);
+    PaintInlineIcons(list, font, size, origin, colour, alpha * text.color.a, shown);
     return;
   }
   float wrap = b.max.x - b.min.x;

@@ -63,8 +63,16 @@ class ZooFeedback : public engine::Component {
       SpawnEffect(*gameObject().GetScene(), Effect::Unlock, e->transform().Position() + Vector3(0, 1, 0));
   }
 
-  // Every button clicks; the crate's tap button knocks on the crate instead.
-  void Clicked(engine::Button& button) { Play(&button == tapButton.Get() ? "CrateTap" : "Click"); }
+  // Every button clicks; the crate's tap button knocks on the crate, and care
+  // buttons sound like their work.
+  void Clicked(engine::Button& button) {
+    if (&button == tapButton.Get()) return Play("CrateTap");
+    const std::string& name = button.gameObject().Name();
+    for (const auto& [word, sound] : {std::pair{"Shower", "Spray"}, {"Spray", "Spray"}, {"Water", "Water"},
+                                      {"Clean", "Brush"}, {"Brush", "Brush"}})
+      if (name.find(word) != std::string::npos) return Play(sound);
+    Play("Click");
+  }
   Ref<engine::Button> tapButton;
 
   void CrateOpened() {
