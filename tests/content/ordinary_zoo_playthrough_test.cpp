@@ -158,6 +158,12 @@ TEST_F(OrdinaryZooTest, DirectionsLeadTheLineToEachObjectiveInTurn) {
   Press("OnScreenObjective");
   Press("DirectionsButton");
   EXPECT_TRUE(lineEndsAt(*Lion().AnimalAdoptionStation)) << "DIRECTIONS follows the objective";
+  // The progress panel's SET PATH hands the line to the chosen enclosure's marker.
+  Press("OnScreenObjective");
+  Press("ProgressButton");
+  Press("Show LION");
+  Press("SetPathButton");
+  EXPECT_TRUE(lineEndsAt(*zoo->MapHUDs[0])) << "the lion gate's marker";
 }
 
 // Too little money says which currency and how much is missing, and the

@@ -210,6 +210,7 @@ void EnclosureProgressBarHandler::InitializeProgressSelected(int index) {
     setPathButton->onClick.RemoveAllListeners();
     setPathButton->onClick.AddListener([index] {
       if (auto* zoo = GameProgressManager::Instance()) {
+        zoo->SetPathManagerTaregt(nullptr);  // the chosen enclosure's marker leads the line now
         zoo->ActivateMapButton(index);
         zoo->ActivateHUD(index);
       }
