@@ -122,7 +122,7 @@ void BuildHoverboards(Scene& scene, GameObject& strip, CharSelect& screen, const
   GameObject& display = scene.CreateGameObject("HoverboardDisplay");
   auto* bob = display.AddComponent<engine::TweenAnimation>();
   bob->animationType = engine::TweenAnimationType::LocalMove;
-  bob->endValueV3 = {0, 0.12f, 0};
+  bob->endValueV3 = {0, 0.04f, 0};
   bob->isRelative = true;
   bob->duration = 0.8f;
   bob->loops = -1;
@@ -134,7 +134,8 @@ void BuildHoverboards(Scene& scene, GameObject& strip, CharSelect& screen, const
   for (std::size_t i = 0; i < catalogue.hoverboards.size(); ++i, x += 230) {
     const HoverboardEntry& entry = catalogue.hoverboards[i];
     game::HoverboardData data;
-    GameObject& board = MakeShape(scene, "Hoverboard" + entry.name, Shape::Box, {0, 0.08f, 0}, {0.7f, 0.06f, 1.3f},
+    // Across the view, so the whole board shows under the feet.
+    GameObject& board = MakeShape(scene, "Hoverboard" + entry.name, Shape::Box, {0, -0.04f, 0}, {1.3f, 0.08f, 0.55f},
                                   entry.color, &display.transform());
     board.SetActive(false);
     data.Hoverboard = &board;
@@ -156,7 +157,8 @@ void BuildHoverboards(Scene& scene, GameObject& strip, CharSelect& screen, const
 }
 
 // Top bar: back and the coins on the left, next and free coins on the right;
-// above the strip, the price of the shown thing and its buy button.
+// above the strip on the right, the price of the shown thing and its buy
+// button, clear of the model in the middle.
 void BuildBars(Scene& scene, GameObject& canvas, CharSelect& screen) {
   MakeButton(scene, canvas, "BackButton", "BACK", {0, 1}, {110, -60}, {180, 80})
       .onClick.AddListener(screen, &CharSelect::BackButton);
@@ -171,14 +173,14 @@ void BuildBars(Scene& scene, GameObject& canvas, CharSelect& screen) {
   MakeButton(scene, canvas, "FreeCoinsButton", "FREE 500 (AD)", {1, 1}, {-130, -200}, {220, 70})
       .onClick.AddListener(screen, &CharSelect::GetCoinsFromAds, 500);
 
-  GameObject& lock = MakePanel(scene, canvas, "LockImage", {0.5f, 1}, {0, -60}, {220, 60}, {0.1f, 0.1f, 0.1f, 0.9f});
+  GameObject& lock = MakePanel(scene, canvas, "LockImage", {1, 0}, {-225, 405}, {220, 56}, {0.1f, 0.1f, 0.1f, 0.9f});
   MakeLabel(scene, lock, "LockText", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 28).color = {1, 0.4f, 0.3f, 1};
   screen.LockImage = &lock;
-  GameObject& price = MakePanel(scene, canvas, "BuyPriceBox", {0.5f, 0}, {-110, 330}, {260, 70}, kPanel);
+  GameObject& price = MakePanel(scene, canvas, "BuyPriceBox", {1, 0}, {-340, 330}, {260, 70}, kPanel);
   MakeLabel(scene, price, "BuyPriceCaption", "CASH", {0, 0.5f}, {45, 0}, {80, 60}, 20).color = {1, 0.85f, 0.2f, 1};
   screen.BuyPrice = &MakeLabel(scene, price, "BuyPrice", "0", {0.5f, 0.5f}, {35, 0}, {170, 60}, 30);
   screen.BuyPriceBox = &price;
-  screen.BuyButton = &MakeButton(scene, canvas, "BuyButton", "BUY", {0.5f, 0}, {120, 330}, {180, 70});
+  screen.BuyButton = &MakeButton(scene, canvas, "BuyButton", "BUY", {1, 0}, {-110, 330}, {180, 70});
 }
 
 void BuildScreen(Scene& scene, CharSelect& screen, const Catalogue& catalogue) {
