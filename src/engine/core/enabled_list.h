@@ -2,9 +2,12 @@
 // objects, kept by their own OnEnable and OnDisable, so drawing or stepping
 // them needs no search of the scene. Each member keeps its slot (-1 when out);
 // removal moves the last member into the gap, so the order is not kept.
+// EnabledIn<T>(world) is the world's list of T, made on first use.
 #pragma once
 
 #include <vector>
+
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -34,5 +37,15 @@ class EnabledList {
   std::vector<T*> items_;
   std::vector<int*> slots_;
 };
+
+template <class T>
+struct EnabledListSystem : WorldSystem {
+  EnabledList<T> list;
+};
+
+template <class T>
+EnabledList<T>& EnabledIn(World& world) {
+  return world.System<EnabledListSystem<T>>().list;
+}
 
 }  // namespace engine

@@ -19,20 +19,20 @@ void ValidateSceneData(Scene& scene) {
 }  // namespace
 
 void SceneManager::Register(std::string name, SceneBuilder builder, SceneOptions options) {
-  if (Find(name)) {
-    Log::Error("scene '" + name + "' is registered twice; the first stays");
-    return;
-  }
-  buildOrder_.push_back(name);
-  entries_.push_back({std::move(name), std::move(builder), options});
+  Add(buildOrder_, std::move(name), std::move(builder), options);
 }
 
 void SceneManager::RegisterDevelopment(std::string name, SceneBuilder builder, SceneOptions options) {
+  Add(developmentScenes_, std::move(name), std::move(builder), options);
+}
+
+void SceneManager::Add(std::vector<std::string>& list, std::string name, SceneBuilder builder,
+                       SceneOptions options) {
   if (Find(name)) {
     Log::Error("scene '" + name + "' is registered twice; the first stays");
     return;
   }
-  developmentScenes_.push_back(name);
+  list.push_back(name);
   entries_.push_back({std::move(name), std::move(builder), options});
 }
 

@@ -81,6 +81,7 @@ class SceneManager {
     SceneOptions options;
   };
   const Entry* Find(std::string_view name) const;
+  void Add(std::vector<std::string>& list, std::string name, SceneBuilder builder, SceneOptions options);
   void Activate(const Entry& entry, LoadSceneMode mode);
   void UnloadAllButKept();
   void Unload(Scene& scene);

@@ -42,20 +42,12 @@ Bounds LineRenderer::WorldBounds() const {
   return b;
 }
 
-namespace {
-
-struct LineRendererList : WorldSystem {
-  EnabledList<LineRenderer> list;
-};
-
-}  // namespace
-
 const std::vector<LineRenderer*>& LineRenderer::AllEnabled(World& world) {
-  return world.System<LineRendererList>().list.Items();
+  return EnabledIn<LineRenderer>(world).Items();
 }
 
-void LineRenderer::OnEnable() { gameObject().world().System<LineRendererList>().list.Add(*this, enabledSlot_); }
+void LineRenderer::OnEnable() { EnabledIn<LineRenderer>(gameObject().world()).Add(*this, enabledSlot_); }
 
-void LineRenderer::OnDisable() { gameObject().world().System<LineRendererList>().list.Remove(enabledSlot_); }
+void LineRenderer::OnDisable() { EnabledIn<LineRenderer>(gameObject().world()).Remove(enabledSlot_); }
 
 }  // namespace engine

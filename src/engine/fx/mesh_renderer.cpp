@@ -27,20 +27,12 @@ Bounds MeshRenderer::WorldBounds() const {
   return Bounds::Transformed(LocalBounds(), transform().LocalToWorldMatrix());
 }
 
-namespace {
-
-struct MeshRendererList : WorldSystem {
-  EnabledList<MeshRenderer> list;
-};
-
-}  // namespace
-
 const std::vector<MeshRenderer*>& MeshRenderer::AllEnabled(World& world) {
-  return world.System<MeshRendererList>().list.Items();
+  return EnabledIn<MeshRenderer>(world).Items();
 }
 
-void MeshRenderer::OnEnable() { gameObject().world().System<MeshRendererList>().list.Add(*this, enabledSlot_); }
+void MeshRenderer::OnEnable() { EnabledIn<MeshRenderer>(gameObject().world()).Add(*this, enabledSlot_); }
 
-void MeshRenderer::OnDisable() { gameObject().world().System<MeshRendererList>().list.Remove(enabledSlot_); }
+void MeshRenderer::OnDisable() { EnabledIn<MeshRenderer>(gameObject().world()).Remove(enabledSlot_); }
 
 }  // namespace engine

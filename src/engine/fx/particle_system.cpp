@@ -153,25 +153,17 @@ void ParticleSystem::Simulate(float dt) {
   time_ = next;
 }
 
-namespace {
-
-struct ParticleSystemList : WorldSystem {
-  EnabledList<ParticleSystem> list;
-};
-
-}  // namespace
-
 const std::vector<ParticleSystem*>& ParticleSystem::AllEnabled(World& world) {
-  return world.System<ParticleSystemList>().list.Items();
+  return EnabledIn<ParticleSystem>(world).Items();
 }
 
 void ParticleSystem::OnEnable() {
-  gameObject().world().System<ParticleSystemList>().list.Add(*this, enabledSlot_);
+  EnabledIn<ParticleSystem>(gameObject().world()).Add(*this, enabledSlot_);
   if (main.playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-  gameObject().world().System<ParticleSystemList>().list.Remove(enabledSlot_);
+  EnabledIn<ParticleSystem>(gameObject().world()).Remove(enabledSlot_);
   playing_ = emitting_ = paused_ = false;
   particles_.clear();
   registered_ = false;

@@ -5,7 +5,8 @@
 namespace game {
 
 FrameDispatch* FrameDispatch::Current() {
-  if (!current_ && engine::World::Current()) current_ = engine::World::Get().FindObjectOfType<FrameDispatch>();
+  if (!current_ && engine::World::Current())
+    current_ = engine::World::Get().FindObjectOfType<FrameDispatch>();
   return current_.Get();
 }
 
