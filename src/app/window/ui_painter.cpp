@@ -233,7 +233,7 @@ void UiPainter::Paint(engine::World& world, engine::Vector2 screenSize,
     if (const auto* toggle = dynamic_cast<const engine::Toggle*>(selectable))
       PaintToggle(list, box, *toggle, w.alpha);
     const auto* text = w.object->GetComponent<engine::Text>();
-    if (text && text->IsActiveAndEnabled() && !text->text.empty()) {
+    if (text && text->IsActiveAndEnabled() && !(text->text.empty() && text->icon.empty())) {
       float size = std::max(4.0f, text->fontSize * w.canvasScale);
       PaintText(list, FontFor(size), box, *text, size, w.alpha);
     }

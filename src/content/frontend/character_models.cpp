@@ -1,6 +1,7 @@
 #include "content/frontend/character_models.h"
 
 #include "content/shapes.h"
+#include "engine/mesh/person_model.h"
 #include "engine/core/world.h"
 
 namespace content::frontend {
@@ -22,19 +23,21 @@ CameraPlaces BuildCameraPlaces(Scene& scene, const Catalogue& catalogue) {
 
 namespace {
 
-void BuildBody(Scene& scene, GameObject& model, const CharacterEntry& c) {
-  engine::Transform* at = &model.transform();
-  engine::Color skin = c.skin;
-  MakeShape(scene, "LegLeft", Shape::Capsule, {-0.12f, 0.47f, 0}, {0.17f, 0.45f, 0.17f}, skin, at);
-  MakeShape(scene, "LegRight", Shape::Capsule, {0.12f, 0.47f, 0}, {0.17f, 0.45f, 0.17f}, skin, at);
-  MakeShape(scene, "Torso", Shape::Box, {0, 1.2f, 0}, {0.5f, 0.6f, 0.3f}, skin, at);
-  MakeShape(scene, "ArmLeft", Shape::Capsule, {-0.33f, 1.12f, 0}, {0.13f, 0.36f, 0.13f}, skin, at);
-  MakeShape(scene, "ArmRight", Shape::Capsule, {0.33f, 1.12f, 0}, {0.13f, 0.36f, 0.13f}, skin, at);
-  MakeShape(scene, "Neck", Shape::Cylinder, {0, 1.53f, 0}, {0.12f, 0.05f, 0.12f}, skin, at);
-  MakeShape(scene, "Head", Shape::Sphere, {0, 1.7f, 0}, {0.34f, 0.36f, 0.34f}, skin, at);
-  MakeShape(scene, "EyeLeft", Shape::Sphere, {-0.07f, 1.73f, 0.155f}, {0.05f, 0.05f, 0.03f}, c.eyes, at);
-  MakeShape(scene, "EyeRight", Shape::Sphere, {0.07f, 1.73f, 0.155f}, {0.05f, 0.05f, 0.03f}, c.eyes, at);
-  if (c.female) MakeShape(scene, "Lips", Shape::Box, {0, 1.62f, 0.16f}, {0.07f, 0.02f, 0.02f}, {0.8f, 0.3f, 0.35f, 1}, at);
+// A made-in-code person in plain underclothes: the wardrobe's items dress it.
+void BuildBody(GameObject& model, const CharacterEntry& c) {
+  static std::map<std::string, engine::Model> bodies;
+  auto it = bodies.find(c.name);
+  if (it == bodies.end()) {
+    engine::PersonLook look;
+    look.skin = c.skin;
+    look.eyes = c.eyes;
+    look.hairStyle = engine::HairStyle::Bald;
+    look.shirt = {0.85f, 0.85f, 0.82f, 1};
+    look.trousers = {0.55f, 0.55f, 0.58f, 1};
+    look.shoes = {0.4f, 0.4f, 0.42f, 1};
+    it = bodies.emplace(c.name, engine::BuildPerson(look, c.name)).first;
+  }
+  engine::AttachModel(model, it->second);
 }
 
 std::shared_ptr<game::CustomizationItem> Record(const CatalogueItem& entry, SharedItems& items) {
@@ -78,7 +81,7 @@ game::AcessoryManager& BuildCharacterModel(Scene& scene, const CharacterEntry& c
   GameObject& model = scene.CreateGameObject(character.name);
   // Facing the sun and the camera, which stand on the -z side.
   model.transform().SetEulerAngles({0, 180, 0});
-  BuildBody(scene, model, character);
+  BuildBody(model, character);
   auto* manager = model.AddComponent<game::AcessoryManager>();
   manager->CharacterId = character.id;
   manager->CharacterPrice = static_cast<float>(character.price);

@@ -12,6 +12,7 @@
 #include "engine/core/object_actions.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/currency_icons.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/customization/char_select.h"
@@ -47,7 +48,7 @@ engine::Prefab ItemButtonTemplate() {
             item.AddComponent<engine::Button>();
             MakeLabel(scene, item, "Name", "", {0.5f, 0}, {0, 20}, {136, 36}, 17);
             GameObject& lock = MakePanel(scene, item, "Lock", {1, 1}, {-22, -22}, {36, 36}, {0.15f, 0.15f, 0.15f, 0.95f});
-            MakeLabel(scene, lock, "LockText", "$", {0.5f, 0.5f}, {0, 0}, {36, 36}, 22).color = {1, 0.85f, 0.2f, 1};
+            MakeLabel(scene, lock, "LockText", "", {0.5f, 0.5f}, {0, 0}, {36, 36}, 22).icon = engine::kCashIcon;
             GameObject& worn = MakePanel(scene, item, "Worn", {0, 1}, {22, -22}, {32, 32}, {0.2f, 0.8f, 0.3f, 1});
             MakeLabel(scene, worn, "WornText", "ON", {0.5f, 0.5f}, {0, 0}, {32, 32}, 14);
             worn.SetActive(false);
@@ -64,8 +65,10 @@ void BuildCharacterList(Scene& scene, GameObject& strip, CharSelect& screen, con
     auto* manager = screen.SelectionCharaceters[i]->GetComponent<game::AcessoryManager>();
     GameObject& lock = MakePanel(scene, button.gameObject(), "Lock", {0.5f, 0}, {0, 18}, {130, 30}, {0.1f, 0.1f, 0.1f, 0.9f});
     char price[32];
-    std::snprintf(price, sizeof price, "$ %g", c.price);
-    MakeLabel(scene, lock, "LockPrice", price, {0.5f, 0.5f}, {0, 0}, {130, 30}, 18).color = {1, 0.85f, 0.2f, 1};
+    std::snprintf(price, sizeof price, "%g", c.price);
+    engine::Text& priceLabel = MakeLabel(scene, lock, "LockPrice", price, {0.5f, 0.5f}, {0, 0}, {130, 30}, 18);
+    priceLabel.color = {1, 0.85f, 0.2f, 1};
+    priceLabel.icon = engine::kCashIcon;
     manager->CharacterLock = &lock;
     GameObject& chosen = MakePanel(scene, button.gameObject(), "Selected", {0.5f, 1}, {0, 8}, {150, 12}, {0.2f, 0.85f, 0.3f, 1});
     chosen.SetActive(false);
@@ -146,8 +149,9 @@ void BuildHoverboards(Scene& scene, GameObject& strip, CharSelect& screen, const
     GameObject& glow = MakePanel(scene, button.gameObject(), "Glow", {0.5f, 0}, {0, -8}, {200, 10}, {1, 1, 1, 1});
     glow.SetActive(false);
     data.ButtonGlow = &glow;
-    MakeLabel(scene, button.gameObject(), "BoardPrice", entry.price > 0 ? "$ " + std::to_string(entry.price) : "FREE",
-              {0.5f, 0}, {0, 22}, {200, 30}, 18);
+    MakeLabel(scene, button.gameObject(), "BoardPrice", entry.price > 0 ? std::to_string(entry.price) : "FREE",
+              {0.5f, 0}, {0, 22}, {200, 30}, 18)
+        .icon = entry.price > 0 ? engine::kCashIcon : "";
     int index = static_cast<int>(i);
     button.onClick.AddListener(screen, &CharSelect::SelectHoverboard, index);
     screen.Hoverboards.push_back(data);
@@ -163,8 +167,8 @@ void BuildBars(Scene& scene, GameObject& canvas, CharSelect& screen) {
   MakeButton(scene, canvas, "BackButton", "BACK", {0, 1}, {110, -60}, {180, 80})
       .onClick.AddListener(screen, &CharSelect::BackButton);
   GameObject& coins = MakePanel(scene, canvas, "CoinsBox", {0, 1}, {140, -160}, {240, 70}, kPanel);
-  MakeLabel(scene, coins, "CoinsCaption", "CASH", {0, 0.5f}, {45, 0}, {80, 60}, 20).color = {1, 0.85f, 0.2f, 1};
-  screen.Coins = &MakeLabel(scene, coins, "Coins", "0", {0.5f, 0.5f}, {30, 0}, {150, 60}, 30);
+  screen.Coins = &MakeLabel(scene, coins, "Coins", "0", {0.5f, 0.5f}, {0, 0}, {220, 60}, 30);
+  screen.Coins->icon = engine::kCashIcon;
   engine::Button& next = MakeButton(scene, canvas, "NextButton", "NEXT", {1, 1}, {-110, -60}, {180, 80});
   screen.NextButton = &next;
   GameObject& pointer = MakePanel(scene, canvas, "TutorialPlay", {1, 1}, {-110, -128}, {180, 44}, {1, 0.9f, 0.3f, 1});
@@ -177,8 +181,8 @@ void BuildBars(Scene& scene, GameObject& canvas, CharSelect& screen) {
   MakeLabel(scene, lock, "LockText", "LOCKED", {0.5f, 0.5f}, {0, 0}, {220, 60}, 28).color = {1, 0.4f, 0.3f, 1};
   screen.LockImage = &lock;
   GameObject& price = MakePanel(scene, canvas, "BuyPriceBox", {1, 0}, {-340, 330}, {260, 70}, kPanel);
-  MakeLabel(scene, price, "BuyPriceCaption", "CASH", {0, 0.5f}, {45, 0}, {80, 60}, 20).color = {1, 0.85f, 0.2f, 1};
-  screen.BuyPrice = &MakeLabel(scene, price, "BuyPrice", "0", {0.5f, 0.5f}, {35, 0}, {170, 60}, 30);
+  screen.BuyPrice = &MakeLabel(scene, price, "BuyPrice", "0", {0.5f, 0.5f}, {0, 0}, {240, 60}, 30);
+  screen.BuyPrice->icon = engine::kCashIcon;
   screen.BuyPriceBox = &price;
   screen.BuyButton = &MakeButton(scene, canvas, "BuyButton", "BUY", {1, 0}, {-110, 330}, {180, 70});
 }

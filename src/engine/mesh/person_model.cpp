@@ -22,7 +22,7 @@ void Face(MeshBuilder& b, const PersonLook& l) {
   for (float side : {-1.0f, 1.0f}) {
     Vector3 eye = h + Vector3(side * 0.058f, 0.02f, kHead * 0.88f);
     b.Ellipsoid(eye, {0.03f, 0.036f, 0.02f}, Flat({0.98f, 0.98f, 0.98f, 1}), kNone, 8, 5);
-    b.Ellipsoid(eye + Vector3(0, -0.004f, 0.014f), {0.018f, 0.022f, 0.012f}, Flat({0.12f, 0.08f, 0.05f, 1}), kNone, 8, 5);
+    b.Ellipsoid(eye + Vector3(0, -0.004f, 0.014f), {0.018f, 0.022f, 0.012f}, Flat(l.eyes), kNone, 8, 5);
     b.Ellipsoid(h + Vector3(side * 0.06f, 0.07f, kHead * 0.9f), {0.035f, 0.008f, 0.01f}, Flat(l.hair), kNone, 6, 3);
     if (l.glasses)
       b.Lathe(std::initializer_list<Vector2>{{0.034f, -0.004f}, {0.04f, 0}, {0.034f, 0.004f}},

@@ -14,6 +14,7 @@ enum class HatStyle { None, Cap, SunHat, Beanie };
 struct PersonLook {
   Color skin{0.93f, 0.76f, 0.62f, 1};
   Color hair{0.3f, 0.18f, 0.1f, 1};
+  Color eyes{0.12f, 0.08f, 0.05f, 1};
   HairStyle hairStyle = HairStyle::Short;
   Color shirt{0.25f, 0.55f, 0.3f, 1};
   Color trousers{0.55f, 0.45f, 0.3f, 1};
