@@ -88,3 +88,10 @@ grep -rnoE '^#include "[a-z_]+/[a-z_]+/?[^"]*"' src --include='*.h' --include='*
       printf "check_includes: %d upward includes, %d allowed\n", count, allowedCount
       exit bad
     }'
+
+# The game has one preference-store accessor, game::Store() in game/core/prefs.h.
+if grep -rnE 'PreferenceStore& *[A-Za-z]+\(\) *\{ *return engine::PreferenceStore::Current\(\)' src |
+     grep -v '^src/game/core/prefs.h:'; then
+  echo "check_includes: a second preference-store accessor; include game/core/prefs.h and call Store()"
+  exit 1
+fi

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/wallet.h"
 #include "game/ads/guarded_ads.h"
 #include "game/core/scene_loading.h"
@@ -23,8 +24,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
 
 std::string PriceText(double price) {
   char text[32];
@@ -45,9 +44,9 @@ void Rebind(const engine::Ref<engine::Button>& button, CharSelect* screen, Metho
 void CharSelect::Start() {
   UpdateCoins();
   GuardedAds::Analytic("In Character Selection");
-  if (Prefs().GetInt(keys::kMainMenuTutorialComplete1) == 1) {
+  if (Store().GetInt(keys::kMainMenuTutorialComplete1) == 1) {
     engine::SetActive(TutorialPlay, false);
-    engine::SetActive(HoverboardTutorial, Prefs().GetInt(keys::kHoverboardTutorialCharSelect) != 1);
+    engine::SetActive(HoverboardTutorial, Store().GetInt(keys::kHoverboardTutorialCharSelect) != 1);
   } else {
     engine::SetActive(TutorialPlay, true);
     engine::SetActive(HoverboardTutorial, false);
@@ -69,7 +68,7 @@ void CharSelect::Initialize() {
   engine::SetActive(BaseSelectPanel, true);
   engine::SetActive(AccessorySelectPanel, false);
   engine::SetActive(AccessoryTypePanel, false);
-  Prefs().SetInt(keys::Hoverboard(0), 1);
+  Store().SetInt(keys::Hoverboard(0), 1);
 }
 
 AcessoryManager* CharSelect::ManagerOf(int characterId) const {
@@ -89,7 +88,7 @@ void CharSelect::CheckCharacterUnLockState() {
 }
 
 void CharSelect::ActivateEquippedCharacter() {
-  int id = Prefs().GetInt(keys::kCharacter);
+  int id = Store().GetInt(keys::kCharacter);
   // A stored id that no model carries (an old save, a removed character)
   // shows the first character rather than nobody.
   if (!ManagerOf(id)) {
@@ -122,7 +121,7 @@ void CharSelect::SelectChar(int index) {
   if (!current) return;
   engine::SetText(BuyPrice, PriceText(current->CharacterPrice));
   if (current->Is_Unlocked) {
-    Prefs().SetInt(keys::kCharacter, index);
+    Store().SetInt(keys::kCharacter, index);
     HidePurchase();
     if (NextButton) NextButton->gameObject().SetActive(true);
     for (const auto& model : SelectionCharaceters)
@@ -157,7 +156,7 @@ void CharSelect::BuyCharacter() {
   UpdateCoins();
 }
 
-void CharSelect::SelectGender(int index) { Prefs().SetInt(keys::kCurrentHuman, index); }
+void CharSelect::SelectGender(int index) { Store().SetInt(keys::kCurrentHuman, index); }
 
 void CharSelect::ActivateCharacter(int index) {
   for (const auto& model : SelectionCharaceters) engine::SetActive(model, false);
@@ -265,6 +264,6 @@ void CharSelect::RateUs() { GuardedAds::Rating(); }
 
 void CharSelect::GoogleAnalytic(const std::string& Msg) { GuardedAds::Analytic(Msg); }
 
-void CharSelect::UpdateCoins() { engine::SetText(Coins, std::to_string(Prefs().GetInt(keys::kDuzivari))); }
+void CharSelect::UpdateCoins() { engine::SetText(Coins, std::to_string(Store().GetInt(keys::kDuzivari))); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/customization/char_select.h"
 #include "game/core/wallet.h"
 #include "game/ads/guarded_ads.h"
@@ -14,8 +15,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
 
 constexpr const char* kDisplayState = "HoverboardSelection";
 
@@ -29,7 +28,7 @@ void CharSelect::GoToHoverboardSelection() {
   ReturnToPanel(HoverboardSelectPanel);
   ClearItems();
   PlayDisplay(HoverboardsAnimator);
-  SelectHoverboard(Prefs().GetInt(keys::kActiveHoverboard));
+  SelectHoverboard(Store().GetInt(keys::kActiveHoverboard));
   if (FOW) FOW->SetEnabled(true);
 }
 
@@ -46,9 +45,9 @@ void CharSelect::SelectHoverboard(int index) {
   }
   engine::SetActive(board->Hoverboard, true);
   engine::SetActive(board->ButtonGlow, true);
-  if (Prefs().GetInt(keys::Hoverboard(index)) == 1) {
+  if (Store().GetInt(keys::Hoverboard(index)) == 1) {
     HidePurchase();
-    Prefs().SetInt(keys::kActiveHoverboard, index);
+    Store().SetInt(keys::kActiveHoverboard, index);
   } else {
     engine::SetActive(LockImage, true);
     if (BuyButton) {
@@ -73,7 +72,7 @@ void CharSelect::BuyHoverborad(int index) {
   const HoverboardData* board = engine::ElementAt(Hoverboards, index);
   if (!board) return;
   // An owned board is never sold twice, however the press arrived.
-  if (Prefs().GetInt(keys::Hoverboard(index)) == 1) {
+  if (Store().GetInt(keys::Hoverboard(index)) == 1) {
     SelectHoverboard(index);
     return;
   }
@@ -81,8 +80,8 @@ void CharSelect::BuyHoverborad(int index) {
     engine::SetActive(NotenoughCashPanel, true);
     return;
   }
-  Prefs().SetInt(keys::Hoverboard(index), 1);
-  Prefs().SetInt(keys::kActiveHoverboard, index);
+  Store().SetInt(keys::Hoverboard(index), 1);
+  Store().SetInt(keys::kActiveHoverboard, index);
   GuardedAds::Analytic("Purchased_Hoverboardoard_" + std::to_string(index));
   UpdateCoins();
   // The panel shows the board as owned at once, so a second press of the
@@ -90,6 +89,6 @@ void CharSelect::BuyHoverborad(int index) {
   SelectHoverboard(index);
 }
 
-void CharSelect::HoverboardTutorialComplete() { Prefs().SetInt(keys::kHoverboardTutorialCharSelect, 1); }
+void CharSelect::HoverboardTutorialComplete() { Store().SetInt(keys::kHoverboardTutorialCharSelect, 1); }
 
 }  // namespace game

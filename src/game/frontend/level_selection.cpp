@@ -9,14 +9,13 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/button.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/core/scene_loading.h"
 #include "game/core/scene_names.h"
 
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
 
 void ShowChild(engine::Button& button, int index, bool shown) {
   if (engine::Transform* child = button.transform().GetChild(index)) child->gameObject().SetActive(shown);
@@ -31,8 +30,8 @@ void LevelSelection::Unlock(engine::Button& button) {
 }
 
 void LevelSelection::Start() {
-  Prefs().SetInt(keys::kTotalLevels, static_cast<int>(levels.size()));
-  unlockLevelNum = Prefs().GetInt(keys::kUnlockLevel);
+  Store().SetInt(keys::kTotalLevels, static_cast<int>(levels.size()));
+  unlockLevelNum = Store().GetInt(keys::kUnlockLevel);
   engine::Log::Info(std::to_string(unlockLevelNum));
   engine::Log::Info("Unlocked Level : " + std::to_string(unlockLevelNum));
   int last = std::min(unlockLevelNum, static_cast<int>(levels.size()) - 1);
@@ -49,7 +48,7 @@ void LevelSelection::PressButton() {
 
 void LevelSelection::PlayLevel(int levelnumber) {
   PressButton();
-  Prefs().SetInt(keys::kActivity, levelnumber);
+  Store().SetInt(keys::kActivity, levelnumber);
   engine::Time::SetTimeScale(1);
   StartRoutine(LoadSceneWithProgress(scenes::kGameplay, {loading, loadingSlider}));
 }

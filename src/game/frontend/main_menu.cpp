@@ -12,7 +12,9 @@
 #include "game/ads/app_tracking.h"
 #include "game/core/pref_keys.h"
 #include "game/ads/guarded_ads.h"
+#include "game/core/prefs.h"
 #include "game/core/scene_loading.h"
+#include "game/core/wallet.h"
 #include "game/zoo/offers_data_manager.h"
 #include "game/ads/guarded_ads.h"
 
@@ -20,7 +22,6 @@ namespace game {
 
 namespace {
 
-engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
 engine::AudioSystem& Audio() { return engine::World::Get().System<engine::AudioSystem>(); }
 
 }  // namespace
@@ -28,19 +29,19 @@ engine::AudioSystem& Audio() { return engine::World::Get().System<engine::AudioS
 void MainMenu::Start() {
   engine::Time::SetTimeScale(1);
   GuardedAds::Analytic("MainMenu");
-  bool firstTime = Prefs().GetInt(keys::kMainMenuTutorialComplete1) != 1;
+  bool firstTime = Store().GetInt(keys::kMainMenuTutorialComplete1) != 1;
   engine::SetActive(TutorialPlay, firstTime);
   if (firstTime) engine::Log::Info("inMainmenuTutorial");
   // The player's mute choice outlives a restart: the listener starts from the
   // stored value, so the step below does not turn the sound back on.
-  Audio().SetListenerVolume(Prefs().GetFloat(keys::kSound, 1));
+  Audio().SetListenerVolume(Store().GetFloat(keys::kSound, 1));
   if (Audio().ListenerVolume() > 0) {
     Sound(1);
     ShowSoundButtons(true);
   }
   if (engine::GameObject* bgm = engine::World::Get().FindGameObjectWithTag("BGM"))
     if (auto* source = bgm->GetComponent<engine::AudioSource>()) source->SetMute(false);
-  float sound = Prefs().GetFloat(keys::kSound);
+  float sound = Store().GetFloat(keys::kSound);
   if (sound == 0) ShowSoundButtons(false);
   else if (sound == 1) ShowSoundButtons(true);
   if (AppTrackingHandler* tracking = AppTrackingHandler::Instance()) tracking->PopTracking();
@@ -54,7 +55,7 @@ void MainMenu::ShowSoundButtons(bool on) {
 
 void MainMenu::Sound(float value) {
   Audio().SetListenerVolume(value);
-  Prefs().SetFloat(keys::kSound, value);
+  Store().SetFloat(keys::kSound, value);
 }
 
 void MainMenu::SceneLoad(const std::string& scene) {
@@ -72,7 +73,7 @@ void MainMenu::ShowAdds() { GuardedAds::Interstitial("Ads Error"); }
 
 void MainMenu::GoogleAnalytic(const std::string& Msg) { GuardedAds::Analytic(Msg); }
 
-void MainMenu::SelectCharacter(int index) { Prefs().SetInt(keys::kCharacter, index); }
+void MainMenu::SelectCharacter(int index) { Store().SetInt(keys::kCharacter, index); }
 
 void MainMenu::PressButton() {
   if (!ButtonSound) return;
@@ -83,12 +84,12 @@ void MainMenu::PressButton() {
 // scene data can hand out currency or change the game speed.
 void MainMenu::AddCash(int amount) {
   if (!engine::kDevelopmentBuild) return;
-  Prefs().SetInt(keys::kDuzivari, Prefs().GetInt(keys::kDuzivari) + amount);
+  Wallet::Add(Currency::Duzivari, amount);
 }
 
 void MainMenu::AddGems(int amount) {
   if (!engine::kDevelopmentBuild) return;
-  Prefs().SetInt(keys::kVezozur, Prefs().GetInt(keys::kVezozur) + amount);
+  Wallet::Add(Currency::Vezozur, amount);
 }
 
 void MainMenu::TimeSet(float value) {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/core/pref_keys.h"
 #include "game/ads/guarded_ads.h"
+#include "game/core/prefs.h"
 #include "game/core/scene_loading.h"
 #include "game/core/scene_names.h"
 #include "game/ads/guarded_ads.h"
@@ -16,8 +17,6 @@
 namespace game {
 
 namespace {
-
-engine::PreferenceStore& Prefs() { return engine::PreferenceStore::Current(); }
 
 // The per-mode rating events, one fixed name per mode.
 constexpr const char* kRateEvents[] = {"RateUs_Zoo", "RateUs_DinoPark", "RateUs_Aquarium"};
@@ -27,16 +26,16 @@ constexpr const char* kRateEvents[] = {"RateUs_Zoo", "RateUs_DinoPark", "RateUs_
 void ModeSelectionManager::Start() {
   if (engine::GameObject* first = engine::ObjectAt(SelectedMode, 0)) first->SetActive(true);
   AssignPlayButtonEvents(0);
-  if (Prefs().GetInt(keys::kMainMenuTutorialComplete1) != 1) {
+  if (Store().GetInt(keys::kMainMenuTutorialComplete1) != 1) {
     engine::SetActive(TutorialSelect, true);
     engine::SetActive(TutorialAnimalEscapeMode, false);
-  } else if (Prefs().GetInt(keys::kElephantRideTutComplete) != 1) {
+  } else if (Store().GetInt(keys::kElephantRideTutComplete) != 1) {
     engine::SetActive(TutorialSelect, false);
-    engine::SetActive(TutorialAnimalEscapeMode, Prefs().GetInt(keys::kElephantRide) == 1);
+    engine::SetActive(TutorialAnimalEscapeMode, Store().GetInt(keys::kElephantRide) == 1);
   }
-  ZooChapter1Complete = Prefs().GetInt(ZooCh1Data.Key()) == 1;
-  engine::SetActive(NewAlertDinoText, Prefs().GetInt(keys::kNewAlertDinoMode) != 1);
-  engine::SetActive(NewAlertAnimalEscapeText, Prefs().GetInt(keys::kNewAlertAnimalEscape) != 1);
+  ZooChapter1Complete = Store().GetInt(ZooCh1Data.Key()) == 1;
+  engine::SetActive(NewAlertDinoText, Store().GetInt(keys::kNewAlertDinoMode) != 1);
+  engine::SetActive(NewAlertAnimalEscapeText, Store().GetInt(keys::kNewAlertAnimalEscape) != 1);
   GuardedAds::Analytic("ModeSelection");
 }
 
@@ -79,12 +78,12 @@ void ModeSelectionManager::SelectMode(int index) {
 void ModeSelectionManager::CheckPlayable(int index) {
   switch (currentMode) {
     case 3:
-      Prefs().SetInt(keys::kNewAlertAnimalEscape, 1);
-      if (Prefs().GetInt(keys::kElephantRide) != 1) {
+      Store().SetInt(keys::kNewAlertAnimalEscape, 1);
+      if (Store().GetInt(keys::kElephantRide) != 1) {
         engine::SetActive(ZooAnimalRideCompletePanel, true);
         return;
       }
-      Prefs().SetInt(keys::kElephantRideTutComplete, 1);
+      Store().SetInt(keys::kElephantRideTutComplete, 1);
       SceneLoaderNoAds(index);
       return;
     case 1:
@@ -121,7 +120,7 @@ void ModeSelectionManager::LoadMode(int index, bool withAd) {
 }
 
 void ModeSelectionManager::LoadSceneRewarded(const std::string& name) {
-  Prefs().SetInt(keys::kRewardedPlayed, 1);
+  Store().SetInt(keys::kRewardedPlayed, 1);
   GuardedAds::Rewarded("no ads");
   StartRoutine(LoadSceneWithProgress(name, {LoadingScreen, LoadingFill}, LoadDelay));
   engine::Time::SetTimeScale(1);
@@ -136,7 +135,7 @@ void ModeSelectionManager::ActivateRateUpPanel() { engine::SetActive(RateusPanel
 
 void ModeSelectionManager::Back() { engine::World::Get().Scenes().LoadScene(scenes::kMainMenu); }
 
-void ModeSelectionManager::DinoModePlayed() { Prefs().SetInt(keys::kNewAlertDinoMode, 1); }
+void ModeSelectionManager::DinoModePlayed() { Store().SetInt(keys::kNewAlertDinoMode, 1); }
 
 void ModeSelectionManager::GoogleAnalytic(const std::string& Msg) { GuardedAds::Analytic(Msg); }
 

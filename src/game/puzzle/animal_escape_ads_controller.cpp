@@ -7,12 +7,11 @@
 #include "game/ads/adds_calling.h"
 #include "game/ads/bk_analytics.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 
 namespace game::puzzle {
 
 namespace {
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 AddsCalling& Facade() {
   AddsCalling* ads = AddsCalling::Instance();

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/puzzle/animal_escape_ads_controller.h"
 #include "game/puzzle/camera_controller.h"
 #include "game/puzzle/puzzle_coins.h"
@@ -11,10 +12,6 @@
 #include "game/puzzle/ui_controller.h"
 
 namespace game::puzzle {
-
-namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
-}  // namespace
 
 PuzzleLevelLayer* GameController::Layer() {
   return instance_ ? instance_->levelDatabase.Get() : PuzzleLevelLayer::Instance();

@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
+#include "game/core/prefs.h"
 #include "game/puzzle/puzzle_coins.h"
 
 namespace game::puzzle {
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 std::string_view SelectedKey(int type) {
   return type == 0 ? keys::kCarSkinID : keys::kEnvironmentSkinID;
