@@ -52,11 +52,13 @@ TEST(ZooSpecReader, TheOrdinaryZooFileHoldsTheZooAsItPlays) {
   EXPECT_EQ(zoo.places[9].gate, 0);
 }
 
-TEST(ZooSpecReader, EveryStationKindHasAName) {
-  for (int k = 0; k <= static_cast<int>(StationKind::Shower); ++k) {
-    auto kind = static_cast<StationKind>(k);
-    EXPECT_EQ(content::zoo::StationKindNamed(content::zoo::StationKindName(kind)), kind) << k;
+TEST(ZooSpecReader, EveryStationKindHasANameThatReadsBack) {
+  int kinds = 0;
+  for (; !content::zoo::StationKindName(static_cast<StationKind>(kinds)).empty(); ++kinds) {
+    auto kind = static_cast<StationKind>(kinds);
+    EXPECT_EQ(content::zoo::StationKindNamed(content::zoo::StationKindName(kind)), kind) << kinds;
   }
+  EXPECT_FALSE(content::zoo::StationKindNamed("Pool"));
 }
 
 struct BadFile {
@@ -134,6 +136,8 @@ const BadFile kBadFiles[] = {
      "enclosures[0].animals[1].name: duplicate name 'Simba\\x0a'"},
     {"a line break in a field name", [](json& z) { z["enclosures"][0]["a\nb"] = 1; },
      "enclosures[0].a\\x0ab: unknown field"},
+    {"a line break in a sound's name", [](json& z) { z["ambience"][0] = "Birds\nsong"; },
+     "ambience[0]: unknown sound 'Birds\\x0asong'"},
     {"a list, not an object", [](json& z) { z = json::array(); }, "top level: expected an object, got array"},
 };
 

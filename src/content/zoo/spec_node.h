@@ -27,19 +27,25 @@ struct Refusal {
   std::string message;  // "field: what is wrong"
 };
 
-// A text of the file as a message shows it: on one line and short.
-inline std::string Shown(std::string_view text) {
-  constexpr std::size_t kMost = 60;
-  std::string shown;
-  for (unsigned char c : text.substr(0, kMost)) {
+// `text` with its control characters written out, so a message stays one line.
+inline std::string OneLine(std::string_view text) {
+  std::string line;
+  for (unsigned char c : text) {
     if (c >= 0x20 && c != 0x7f) {
-      shown += static_cast<char>(c);
+      line += static_cast<char>(c);
       continue;
     }
     char escaped[8];
     std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-    shown += escaped;
+    line += escaped;
   }
+  return line;
+}
+
+// A text of the file as a message shows it: on one line and short.
+inline std::string Shown(std::string_view text) {
+  constexpr std::size_t kMost = 60;
+  std::string shown = OneLine(text.substr(0, kMost));
   return text.size() > kMost ? shown + "..." : shown;
 }
 
@@ -59,7 +65,7 @@ class Node {
   Node(const json& value, std::string path) : value_(value), path_(std::move(path)) {}
 
   [[noreturn]] void Refuse(const std::string& what) const {
-    throw Refusal{(path_.empty() ? "top level" : path_) + ": " + what};
+    throw Refusal{(path_.empty() ? "top level" : path_) + ": " + OneLine(what)};
   }
 
   // An object holding only `known` fields, the ones marked required present.

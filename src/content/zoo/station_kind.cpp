@@ -1,35 +1,29 @@
 #include "content/zoo/station_kind.h"
 
-#include <array>
-#include <utility>
-
 namespace content::zoo {
 
-namespace {
-
-// As zoo files write them.
-constexpr std::array<std::pair<StationKind, std::string_view>, 7> kNames = {{
-    {StationKind::Adoption, "Adoption"},
-    {StationKind::Feeding, "Feeding"},
-    {StationKind::Control, "Control"},
-    {StationKind::Cleaning, "Cleaning"},
-    {StationKind::Toy, "Toy"},
-    {StationKind::SpecialInteraction, "SpecialInteraction"},
-    {StationKind::Shower, "Shower"},
-}};
-
-}  // namespace
-
+// As zoo files write them. No default: a kind without a name does not compile.
 std::string_view StationKindName(StationKind kind) {
-  for (const auto& [k, name] : kNames)
-    if (k == kind) return name;
-  return "?";
+  switch (kind) {
+    case StationKind::Adoption: return "Adoption";
+    case StationKind::Feeding: return "Feeding";
+    case StationKind::Control: return "Control";
+    case StationKind::Cleaning: return "Cleaning";
+    case StationKind::Toy: return "Toy";
+    case StationKind::SpecialInteraction: return "SpecialInteraction";
+    case StationKind::Shower: return "Shower";
+  }
+  return {};  // past the last kind
 }
 
+// The kinds run from 0 without gaps, so the first nameless value ends them.
 std::optional<StationKind> StationKindNamed(std::string_view name) {
-  for (const auto& [kind, n] : kNames)
-    if (n == name) return kind;
-  return std::nullopt;
+  for (int k = 0;; ++k) {
+    const auto kind = static_cast<StationKind>(k);
+    const std::string_view known = StationKindName(kind);
+    if (known.empty()) return std::nullopt;
+    if (known == name) return kind;
+  }
 }
 
 }  // namespace content::zoo

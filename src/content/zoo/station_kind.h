@@ -8,6 +8,7 @@
 
 namespace content::zoo {
 
+// Numbered from 0 without gaps (StationKindNamed walks them).
 enum class StationKind { Adoption, Feeding, Control, Cleaning, Toy, SpecialInteraction, Shower };
 
 std::string_view StationKindName(StationKind kind);
