@@ -74,8 +74,11 @@ void BuildCoins(engine::Scene& scene, PuzzleWinPanel& panel) {
   sphere->SetIsTrigger(true);
   panel.gatherPoint = &gather.transform();
   for (int i = 0; i < 12; ++i) {
-    engine::GameObject& coin = MakeShape(scene, "Coin", Shape::Cylinder, {0, -50, 0}, {0.5f, 0.06f, 0.5f},
-                                         {1, 0.8f, 0.15f, 1});
+    // The coin shrinks from scale 1 when collected; its disc is a child.
+    engine::GameObject& coin = scene.CreateGameObject("Coin");
+    coin.transform().SetPosition({0, -50, 0});
+    MakeShape(scene, "CoinDisc", Shape::Cylinder, {0, 0, 0}, {0.8f, 0.08f, 0.8f}, {1, 0.8f, 0.15f, 1},
+              &coin.transform());
     auto* body = coin.AddComponent<engine::Rigidbody>();
     auto* collider = coin.AddComponent<engine::SphereCollider>();
     collider->SetRadius(0.3f);

@@ -9,6 +9,7 @@
 #include "game/puzzle/camera_controller.h"
 #include "game/puzzle/puzzle_coins.h"
 #include "game/puzzle/puzzle_feedback.h"
+#include "game/puzzle/tutorial_controller.h"
 #include "game/puzzle/ui_controller.h"
 
 namespace game::puzzle {
@@ -108,7 +109,8 @@ void GameController::StartGame() {
   UIController::UpdateCoinsTextMain();
   StartStage = false;
   layer->LoadPieces();
-  UIController::SetSkipButtonVisibility(true);
+  // A tutorial keeps the skip button away until its last step.
+  if (!TutorialController::Active()) UIController::SetSkipButtonVisibility(true);
   CameraController::ChangeAngleToGamePosition(*layer->Current());
 }
 

@@ -101,7 +101,7 @@ void PuzzleLevelLayer::BuildBoard(const PuzzleLevel& level) {
   }
   if (tapArea) tapArea->SetPosition({w / 2, tapArea->Position().y, h / 2});
   BuildShape(board.transform(), "Grass", static_cast<int>(engine::PrimitiveMesh::Box), {w / 2, -0.2f, h / 2},
-             {w + 60, 0.1f, h + 60}, Tinted({0.36f, 0.6f, 0.3f, 1}, skin));
+             {w + 400, 0.1f, h + 400}, Tinted({0.36f, 0.6f, 0.3f, 1}, skin));
   // The road triggers: just past each edge, as wide as the board and its corners.
   struct Trigger { const char* name; Vector3 centre, size, finish; };
   const float d = kFinishDistance;
@@ -145,6 +145,7 @@ void PuzzleLevelLayer::ShowLevel(int index, ShowMode mode) {
     CameraController::ChangeAngleToGamePosition(*level);
     UIController::SetSkipButtonVisibility(true);
   }
+  // Hides the replay and skip buttons again when the level teaches.
   TutorialController::Init(*level);
   engine::Log::Info("puzzle: showing " + level->file + " \"" + level->name + "\"");
   levelShown.Invoke();
@@ -168,7 +169,11 @@ void PuzzleLevelLayer::FinishLevel() {
   CameraController::ChangeAngleToMenuPosition(*Current());
   UIController::SetReplayButtonVisibility(false);
   UIController::SetSkipButtonVisibility(false);
-  if (winPanel) winPanel->Show(swipes_, best, Current()->reward, centre);
+  if (!winPanel) return;
+  // The coins gather beyond the board's far right corner, toward the coin counter.
+  if (winPanel->gatherPoint)
+    winPanel->gatherPoint->SetPosition(centre + Vector3(Current()->size.x / 2.0f + 1, 2, Current()->size.y / 2.0f + 1));
+  winPanel->Show(swipes_, best, Current()->reward, centre);
 }
 
 void PuzzleLevelLayer::Replay() {

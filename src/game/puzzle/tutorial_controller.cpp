@@ -92,6 +92,7 @@ engine::Routine TutorialController::EndTutorial() {
   co_await FadePointer(pointerImage ? pointerImage->color.a : 0, 0, 0.5f);
   engine::SetActive(tutorialCanvas, false);
   if (database) database->MakeAllInteractable();
+  UIController::SetSkipButtonVisibility(true);
 }
 
 engine::Routine TutorialController::FadePointer(float from, float to, float seconds) {
@@ -119,19 +120,22 @@ Vector2 TutorialController::CanvasPoint(engine::Vector3 world) const {
 engine::Routine TutorialController::PointerLoop(TutorialStep step) {
   if (!step.movable || !pointerImage) co_return;
   engine::UiRect* rect = pointerImage->GetComponent<engine::UiRect>();
-  const engine::Vector3 lift{0, 1, 0};
-  Vector2 start = CanvasPoint(step.movable->BackPosition() + lift);
-  Vector2 end = CanvasPoint(step.movable->ForwardPosition() + lift);
-  const Vector2 d = end - start;
-  bool wrongWay = false;
-  switch (step.direction) {
-    case SwipeDirection::Left: wrongWay = d.x > 0; break;
-    case SwipeDirection::Up: wrongWay = d.y < 0; break;
-    case SwipeDirection::Right: wrongWay = d.x < 0; break;
-    case SwipeDirection::Down: wrongWay = d.y > 0; break;
-  }
-  if (wrongWay) std::swap(start, end);
   for (;;) {
+    // Taken afresh each round: the camera moves between the menu and game views.
+    co_await engine::NextFrame();
+    if (!step.movable) co_return;
+    const engine::Vector3 lift{0, 1, 0};
+    Vector2 start = CanvasPoint(step.movable->BackPosition() + lift);
+    Vector2 end = CanvasPoint(step.movable->ForwardPosition() + lift);
+    const Vector2 d = end - start;
+    bool wrongWay = false;
+    switch (step.direction) {
+      case SwipeDirection::Left: wrongWay = d.x > 0; break;
+      case SwipeDirection::Up: wrongWay = d.y < 0; break;
+      case SwipeDirection::Right: wrongWay = d.x < 0; break;
+      case SwipeDirection::Down: wrongWay = d.y > 0; break;
+    }
+    if (wrongWay) std::swap(start, end);
     if (rect) rect->anchoredPosition = start;
     co_await FadePointer(0, 1, 0.5f);
     float t = 0;
