@@ -44,14 +44,14 @@ engine::Slider& MakeSlider(Scene& scene, GameObject& parent, const std::string& 
 // drop down under it and its arrow turns with them.
 void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler& bar) {
   // Narrow and a little right of centre: between the balances and MAP in portrait too.
-  GameObject& ui = layers.Panel(HudLayer::Hud, "ProgressBar", {0.5f, 1}, {80, 250}, {500, 150});
+  GameObject& ui = layers.Panel(HudLayer::Hud, "ProgressBar", {0.5f, 1}, {120, 250}, {440, 150});
   bar.animalImage = MakePanel(scene, ui, "AnimalImage", {0, 0.5f}, {70, 0}, {110, 110}, {1, 1, 1, 1})
                         .GetComponent<engine::Image>();
-  bar.enclosureNameText = &MakeLabel(scene, ui, "EnclosureName", "", {0.5f, 1}, {55, -25}, {340, 40});
-  bar.progressSlider = &MakeSlider(scene, ui, "ProgressSlider", {0.5f, 0.5f}, {60, 0}, {320, 24});
+  bar.enclosureNameText = &MakeLabel(scene, ui, "EnclosureName", "", {0.5f, 1}, {55, -25}, {300, 40});
+  bar.progressSlider = &MakeSlider(scene, ui, "ProgressSlider", {0.5f, 0.5f}, {60, 0}, {280, 24});
   bar.progressPercentageText = &MakeLabel(scene, ui, "ProgressPercentage", "progress 0%", {0.5f, 0.5f}, {60, -32}, {160, 30}, 20);
-  GameObject& details = MakePanel(scene, ui, "Details", {0.5f, 0}, {0, -40}, {500, 80});
-  bar.checkboxes = CheckMarks(scene, details, "BarCheck", {110, 0});
+  GameObject& details = MakePanel(scene, ui, "Details", {0.5f, 0}, {0, -40}, {440, 80});
+  bar.checkboxes = CheckMarks(scene, details, "BarCheck", {60, 0});
   auto& drop = AddTween(details, "Details", engine::TweenAnimationType::Scale, {1, 0, 1}, 0.25f);
   drop.isFrom = true;
   bar.dropdownDetailsAnim = &drop;
@@ -59,7 +59,7 @@ void BuildBar(Scene& scene, HudLayers& layers, game::EnclosureProgressBarHandler
   bar.buttonAnim = &AddTween(arrow.gameObject(), "DetailsButton", engine::TweenAnimationType::Rotate, {0, 0, 180}, 0.25f);
   bar.progressBarUI = &ui;
   // Slides down from above the screen to show, back up to hide.
-  bar.progressBarAnim = &AddTween(ui, "ProgressBar", engine::TweenAnimationType::AnchorPos, {80, -90, 0}, 0.4f);
+  bar.progressBarAnim = &AddTween(ui, "ProgressBar", engine::TweenAnimationType::AnchorPos, {120, -90, 0}, 0.4f);
   arrow.onClick.AddListener(bar, &game::EnclosureProgressBarHandler::ShowDetails);
 }
 

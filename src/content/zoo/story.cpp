@@ -38,9 +38,9 @@ struct ObjectiveWidgets {
 // the panel with the chapter's list.
 ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   ObjectiveWidgets shared;
-  GameObject& strip = layers.Panel(HudLayer::Hud, "OnScreenObjective", {0, 1}, {260, -150}, {480, 70});
+  GameObject& strip = layers.Panel(HudLayer::Hud, "OnScreenObjective", {0, 1}, {220, -150}, {400, 70});
   auto* onScreen = strip.AddComponent<game::OnScreenObjectivesAndQuest>();
-  onScreen->ObjectiveText = &MakeLabel(scene, strip, "ObjectiveText", "", {0.5f, 0.5f}, {20, 0}, {420, 60}, 22);
+  onScreen->ObjectiveText = &MakeLabel(scene, strip, "ObjectiveText", "", {0.5f, 0.5f}, {20, 0}, {340, 60}, 22);
   onScreen->ObjectiveCheckbox = &MakePanel(scene, strip, "ObjectiveCheckbox", {0, 0.5f}, {30, 0}, {40, 40},
                                            {0.2f, 0.8f, 0.3f, 1});
   onScreen->ObjectivePanel = &strip;
@@ -58,8 +58,9 @@ ObjectiveWidgets BuildObjectiveWidgets(Scene& scene, HudLayers& layers) {
   panel.SetActive(false);
   shared.panel = &panel;
 
-  // Under the map's path notice and above the chapter-complete panel.
-  GameObject& popup = layers.Panel(HudLayer::Panels, "ObjectiveCompletePopup", {0.5f, 1}, {0, -290}, {520, 80},
+  // Under the map's path notice and above the chapter-complete panel in
+  // landscape; under the objectives list in portrait (anchored part way up).
+  GameObject& popup = layers.Panel(HudLayer::Panels, "ObjectiveCompletePopup", {0.5f, 0.536f}, {0, 211}, {520, 80},
                                    {0.2f, 0.6f, 0.25f, 0.95f});
   MakeLabel(scene, popup, "PopupText", "OBJECTIVE COMPLETE", {0.5f, 0.5f}, {0, 0}, {500, 72}, 32);
   MakePopInNotice(popup, "PanelIn", kPopupSeconds);
