@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/frontend/front_end_ui.h"
-#include "content/hud_layers.h"
 #include "content/ui_kit.h"
 #include "engine/core/object_actions.h"
 #include "engine/ui/text.h"
@@ -28,10 +27,13 @@ constexpr World kWorlds[] = {
 
 }  // namespace
 
-void BuildWorldSwitcher(engine::Scene& scene, HudLayers& layers) {
+WorldSwitcherParts BuildWorldSwitcher(engine::Scene& scene, GameObject& canvas, bool inPuzzle, engine::Vector2 anchor,
+                                      engine::Vector2 position) {
   GameObject& holder = scene.CreateGameObject("WorldSwitcher");
   auto* switcher = holder.AddComponent<game::SwitchModeHandler>();
-  GameObject& panel = layers.Panel(HudLayer::Panels, "WorldModeSwitchPanel", {0.5f, 0.5f}, {0, 0}, {760, 560});
+  switcher->is_ThornvaleEscape = inPuzzle;
+  engine::Button& open = MakeButton(scene, canvas, "WorldsButton", "WORLDS", anchor, position, {180, 70});
+  GameObject& panel = MakePanel(scene, canvas, "WorldModeSwitchPanel", {0.5f, 0.5f}, {0, 0}, {760, 560});
   MakeLabel(scene, panel, "WorldsTitle", "SWITCH WORLD", {0.5f, 1}, {0, -50}, {700, 60}, 36);
   switcher->sceneNameText = &MakeLabel(scene, panel, "WorldName", "", {0.5f, 1}, {0, -110}, {700, 50}, 28);
   float x = -240;
@@ -57,12 +59,11 @@ void BuildWorldSwitcher(engine::Scene& scene, HudLayers& layers) {
   MakeButton(scene, panel, "WorldsClose", "CLOSE", {0.5f, 0}, {0, 50}, {200, 66})
       .onClick.AddListener(engine::HideObject(&panel));
   panel.SetActive(false);
-  engine::Button& open = layers.Button(HudLayer::Hud, "WorldsButton", "WORLDS", {0, 1}, {110, -250}, {180, 70});
   open.onClick.AddListener(engine::ShowObject(&panel));
-  LoadingParts loading = MakeLoadingScreen(scene, layers.Canvas());
-  layers.Put(*loading.screen, HudLayer::Dialogs);
+  LoadingParts loading = MakeLoadingScreen(scene, canvas);
   switcher->loadingScreen = loading.screen;
   switcher->LoadingFill = loading.fill;
+  return {&open.gameObject(), &panel, loading.screen};
 }
 
 }  // namespace content::frontend

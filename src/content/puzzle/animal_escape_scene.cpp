@@ -1,18 +1,20 @@
 #include "content/puzzle/animal_escape_scene.h"
 #include "content/data_files.h"
+#include "content/frontend/scene_services.h"
+#include "content/frontend/world_switcher.h"
 
 #include "content/puzzle/puzzle_game.h"
 #include "content/puzzle/puzzle_hud.h"
 #include "content/shapes.h"
+#include "content/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/constant_force.h"
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
-#include "game/ads/adds_calling.h"
-#include "game/ads/bk_analytics.h"
 #include "game/puzzle/animal_escape_ads_controller.h"
 #include "game/puzzle/camera_controller.h"
 #include "game/puzzle/game_controller.h"
@@ -99,10 +101,13 @@ PuzzleLevelLayer& BuildPuzzleGame(engine::Scene& scene, std::vector<PuzzleLevel>
   engine::GameObject& sounds = scene.CreateGameObject("PuzzleSounds");
   sounds.AddComponent<engine::AudioSource>()->playOnAwake = false;
 
+  frontend::AddSceneServices(scene, frontend::SceneKind::FrontEnd);
   engine::GameObject& services = scene.CreateGameObject("PuzzleServices");
-  services.AddComponent<game::AddsCalling>();
-  services.AddComponent<game::BKAnalytics>();
   services.AddComponent<AnimalEscapeAdsController>();
+  // The world switcher sits on a canvas of its own above the puzzle's controls.
+  engine::GameObject& worlds = MakeCanvas(scene, "WorldSwitchCanvas");
+  worlds.GetComponent<engine::Canvas>()->sortOrder = 15;
+  frontend::BuildWorldSwitcher(scene, worlds, true, {1, 0}, {-120, 60});
 
   engine::GameObject& ground = scene.CreateGameObject(kTapAreaName);
   ground.SetTag(kFloorTag);

@@ -54,7 +54,11 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   if (engine::GameObject* timer = frontend::AddSceneServices(scene, frontend::SceneKind::Zoo, &parts.hud.layers->Canvas()))
     parts.hud.layers->Put(*timer, HudLayer::Panels);
   frontend::BuildRerazPoint(scene, *parts.hud.layers, zoo.keeperSpawn + engine::Vector3{5, 0, 3});
-  frontend::BuildWorldSwitcher(scene, *parts.hud.layers);
+  frontend::WorldSwitcherParts worlds =
+      frontend::BuildWorldSwitcher(scene, parts.hud.layers->Canvas(), false, {0, 1}, {110, -250});
+  parts.hud.layers->Put(*worlds.button, HudLayer::Hud);
+  parts.hud.layers->Put(*worlds.panel, HudLayer::Panels);
+  parts.hud.layers->Put(*worlds.loading, HudLayer::Dialogs);
   parts.keeper = BuildKeeper(scene, zoo.keeperSpawn);
   parts.hud.timelineCanvas = &MakeCanvas(scene, "TimelineCanvas");
   parts.enclosures = BuildEnclosures(scene, zoo, parts.hud, parts.managers.progress);
