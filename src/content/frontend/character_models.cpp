@@ -1,6 +1,10 @@
 #include "content/frontend/character_models.h"
 
+#include <optional>
+
 #include "content/shapes.h"
+#include "engine/fx/material.h"
+#include "engine/fx/mesh_renderer.h"
 #include "engine/mesh/person_model.h"
 #include "engine/core/world.h"
 
@@ -40,6 +44,52 @@ void BuildBody(GameObject& model, const CharacterEntry& c) {
   engine::AttachModel(model, it->second);
 }
 
+// The made-in-code garment a wardrobe item shows as, from its kind and name;
+// none for kinds without one (they keep the catalogue's shape).
+std::optional<engine::Wearable> WearableOf(const CatalogueItem& entry) {
+  using game::ItemType;
+  auto named = [&entry](const char* word) { return entry.name.find(word) != std::string::npos; };
+  switch (entry.type) {
+    case ItemType::Female_Hair:
+    case ItemType::Male_Hair:
+      return named("Bun") ? engine::Wearable::HairBun : named("Spiky") ? engine::Wearable::HairSpiky : engine::Wearable::HairShort;
+    case ItemType::Female_OutfitTop:
+    case ItemType::Male_OutfitTop:
+      return named("Hoodie") ? engine::Wearable::Hoodie : engine::Wearable::Top;
+    case ItemType::Female_OutfitBottom:
+    case ItemType::Male_OutfitBottom:
+      return named("Shorts") ? engine::Wearable::Shorts : engine::Wearable::Trousers;
+    case ItemType::Female_Shoes:
+    case ItemType::Male_Shoes:
+      return named("Boots") ? engine::Wearable::Boots : engine::Wearable::Sneakers;
+    case ItemType::Female_Accessories_Hats:
+    case ItemType::Male_Accessories_Hats:
+      return named("Cap") ? engine::Wearable::Cap : engine::Wearable::SunHat;
+    case ItemType::Female_Accessories_Glasses:
+    case ItemType::Male_Accessories_Glasses:
+      return engine::Wearable::Glasses;
+    case ItemType::Female_Accessories_Watches:
+    case ItemType::Male_Accessories_Watches:
+      return engine::Wearable::Watch;
+    default:
+      return std::nullopt;
+  }
+}
+
+void ShowItem(Scene& scene, GameObject& wearable, const CatalogueItem& entry) {
+  const ItemLook& look = *entry.look;
+  std::optional<engine::Wearable> garment = WearableOf(entry);
+  if (!garment) {
+    MakeShape(scene, entry.name + "Look", look.shape, look.position, look.scale, look.color, &wearable.transform());
+    return;
+  }
+  static const engine::MaterialPtr kWhite = engine::Material::Create("WearableVertexColour", {1, 1, 1, 1});
+  GameObject& go = scene.CreateGameObject(entry.name + "Look", &wearable.transform());
+  auto* renderer = go.AddComponent<engine::MeshRenderer>();
+  renderer->model = engine::BuildWearable(*garment, look.color);
+  renderer->SetSharedMaterial(kWhite);
+}
+
 std::shared_ptr<game::CustomizationItem> Record(const CatalogueItem& entry, SharedItems& items) {
   auto& record = items.byName[entry.name];
   if (record) return record;
@@ -61,9 +111,7 @@ game::AcessoryManager::Group BuildGroup(Scene& scene, GameObject& model, const s
   game::AcessoryManager::Group built;
   for (const CatalogueItem& entry : group) {
     GameObject& wearable = scene.CreateGameObject(entry.name, &model.transform());
-    if (entry.look)
-      MakeShape(scene, entry.name + "Look", entry.look->shape, entry.look->position, entry.look->scale,
-                entry.look->color, &wearable.transform());
+    if (entry.look) ShowItem(scene, wearable, entry);
     auto* item = wearable.AddComponent<game::AcessoryItem>();
     item->Item = Record(entry, items);
     item->CameraPosition = places.at(entry.camera);

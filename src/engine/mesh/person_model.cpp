@@ -192,6 +192,81 @@ void AddLimbs(Model& m, const PersonLook& look, const std::string& name) {
 // A chain of parts named after the humanoid bones (hips, spine, chest, neck,
 // head; upper and lower arm, hand; upper and lower leg, foot), so that body
 // IK can bend the limbs and turn the head.
+namespace {
+
+void Clothes(MeshBuilder& b, Wearable w, Color c) {
+  Paint paint = Flat(c);
+  PersonLook look;
+  switch (w) {
+    case Wearable::Top:
+    case Wearable::Hoodie:
+      b.Lathe(std::initializer_list<Vector2>{{0.16f, kHipY - 0.02f}, {0.185f, kHipY + 0.1f}, {0.18f, 1.18f},
+                                              {0.205f, 1.32f}, {0.175f, kShoulderY + 0.03f}, {0.07f, kShoulderY + 0.08f}},
+              glm::scale(Matrix4(1), Vector3(1, 1, 0.76f)), paint, 14);
+      for (float side : {-1.0f, 1.0f}) {
+        Vector3 shoulder(side * 0.21f, kShoulderY - 0.04f, 0);
+        Vector3 end = shoulder + Vector3(side * 0.03f, w == Wearable::Hoodie ? -0.47f : -0.2f, 0.03f);
+        b.Limb(shoulder, end, 0.068f, 0.056f, paint, 8);
+      }
+      if (w == Wearable::Hoodie)
+        b.Ellipsoid({0, kShoulderY + 0.04f, -0.13f}, {0.17f, 0.1f, 0.08f}, Flat(Shade(c, 0.85f)));
+      break;
+    case Wearable::Trousers:
+    case Wearable::Shorts: {
+      b.Ellipsoid({0, kHipY, 0}, {0.18f, 0.11f, 0.14f}, paint);
+      float down = w == Wearable::Shorts ? 0.3f : kHipY - 0.1f;
+      for (float side : {-1.0f, 1.0f})
+        b.Limb({side * 0.085f, kHipY, 0}, {side * 0.085f, kHipY - down, 0.01f}, 0.088f, 0.066f, paint, 8);
+      break;
+    }
+    case Wearable::Sneakers:
+    case Wearable::Boots:
+      for (float side : {-1.0f, 1.0f}) {
+        Vector3 ankle(side * 0.085f, 0.07f, 0);
+        b.Ellipsoid(ankle + Vector3(0, -0.03f, 0.05f), {0.066f, 0.05f, 0.12f}, paint, kNone, 10, 6);
+        if (w == Wearable::Boots) b.Limb(ankle, ankle + Vector3(0, 0.16f, 0), 0.062f, 0.062f, paint, 8);
+      }
+      break;
+    case Wearable::HairShort:
+    case Wearable::HairBun:
+    case Wearable::HairSpiky:
+      look.hair = c;
+      Hair(b, look);
+      if (w == Wearable::HairBun) b.Ellipsoid({0, kHeadY + kHead * 1.05f, -0.04f}, Vector3(0.075f), paint);
+      if (w == Wearable::HairSpiky)
+        for (int i = 0; i < 5; ++i) {
+          float a = -0.9f + 0.45f * static_cast<float>(i);
+          Vector3 root(std::sin(a) * kHead * 0.6f, kHeadY + kHead * 0.8f, std::cos(a) * kHead * 0.3f - 0.02f);
+          b.Limb(root, root + Vector3(std::sin(a) * 0.05f, 0.09f, 0), 0.035f, 0.005f, paint, 6);
+        }
+      break;
+    case Wearable::SunHat:
+    case Wearable::Cap:
+      look.hat = w == Wearable::SunHat ? HatStyle::SunHat : HatStyle::Cap;
+      look.hatColor = c;
+      Hat(b, look);
+      break;
+    case Wearable::Glasses:
+      for (float side : {-1.0f, 1.0f}) {
+        Vector3 eye(side * 0.058f, kHeadY + 0.02f, kHead * 0.88f + 0.025f);
+        b.Ellipsoid(eye, {0.042f, 0.032f, 0.008f}, paint, kNone, 10, 4);
+      }
+      b.Limb({-0.02f, kHeadY + 0.03f, kHead * 0.93f}, {0.02f, kHeadY + 0.03f, kHead * 0.93f}, 0.006f, 0.006f, paint, 6);
+      break;
+    case Wearable::Watch:
+      b.Limb({0.255f, 0.92f, 0.04f}, {0.262f, 0.89f, 0.04f}, 0.047f, 0.047f, paint, 10);
+      break;
+  }
+}
+
+}  // namespace
+
+ModelMeshPtr BuildWearable(Wearable wearable, Color color) {
+  MeshBuilder b("Wearable");
+  Clothes(b, wearable, color);
+  return b.Build();
+}
+
 Model BuildPerson(const PersonLook& look, const std::string& name) {
   Model m;
   m.name = name;

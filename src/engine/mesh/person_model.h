@@ -29,4 +29,10 @@ struct PersonLook {
 
 Model BuildPerson(const PersonLook& look, const std::string& name = "Person");
 
+// A wardrobe item made to fit BuildPerson's body standing still, in the
+// person's own space: the wardrobe shows it over the body while it is worn.
+enum class Wearable { Top, Hoodie, Trousers, Shorts, Sneakers, Boots, HairShort, HairBun, HairSpiky,
+                      SunHat, Cap, Glasses, Watch };
+ModelMeshPtr BuildWearable(Wearable wearable, Color color);
+
 }  // namespace engine
