@@ -9,6 +9,7 @@
 #include "game/player/camera_manager.h"
 #include "game/scripting/action_trigger.h"
 #include "game/scripting/humanoid_behavior.h"
+#include "game/scripting/timeline_manager.h"
 #include "game/scripting/ui_manager.h"
 
 namespace game {
@@ -142,7 +143,9 @@ void DialogueManager::Dialoging(bool state) {
     Focus->gameObject().SetActive(state);
     Focus->priority = state ? 20 : 0;
   }
-  if (UI) UI->Focus(state);
+  // A cut-scene still playing keeps the controls; it gives them back itself.
+  const TimelineManager* cutscenes = TimelineManager::Instance();
+  if (UI && (state || !cutscenes || !cutscenes->IsTimelinePlaying)) UI->Focus(state);
   PlayBox(state ? "IsOpen" : "IsClose");
   if (!state) ResetCamera();
 }

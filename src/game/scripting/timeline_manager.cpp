@@ -11,6 +11,7 @@
 #include "game/session/game_manager.h"
 #include "game/player/camera_manager.h"
 #include "game/player/player_control.h"
+#include "game/scripting/dialogue_manager.h"
 #include "game/scripting/timeline_handler.h"
 #include "game/scripting/ui_manager.h"
 
@@ -53,7 +54,10 @@ void TimelineManager::isTimeLine(bool status) {
   IsTimelinePlaying = status;
   if (LIK) LIK->SetEnabled(!status);
   if (Player) Player->IsTimeLine(status);
-  if (UIManager* ui = UIManager::Instance()) ui->Focus(status);
+  // A conversation still open keeps the controls until its end.
+  const DialogueManager* dialogue = DialogueManager::Instance();
+  if (UIManager* ui = UIManager::Instance(); ui && (status || !dialogue || !dialogue->isDialoging))
+    ui->Focus(status);
   if (CameraManager* cameras = CameraManager::Instance())
     cameras->ChangeCameraUpdateMode(static_cast<engine::CameraUpdateMethod>(status ? 2 : 0));
 }

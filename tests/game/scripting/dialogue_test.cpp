@@ -11,6 +11,7 @@
 #include "game/player/camera_rig_fixture.h"
 #include "game/scripting/dialogue_manager.h"
 #include "game/scripting/humanoid_behavior.h"
+#include "game/scripting/timeline_manager.h"
 #include "game/scripting/ui_manager.h"
 
 namespace {
@@ -139,6 +140,29 @@ TEST(DialogueTypingTest, ShowsWholeCodePointsOnly) {
   EXPECT_EQ(DialogueManager::TypedPrefix(text, 9), text);
   EXPECT_EQ(DialogueManager::TypedPrefix(text, 100), text);
   EXPECT_EQ(DialogueManager::TypedPrefix("", 3), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogueTest, ACutSceneEndingDuringAConversationLeavesTheControlsWithIt) {
+  auto* cutscenes = Create("TimelineManager").AddComponent<game::TimelineManager>();
+  cutscenes->InitFromGameManager = false;
+  RunFrames(1);
+  cutscenes->isTimeLine(true);
+  guide->TriggerDialogue();
+  cutscenes->isTimeLine(false);
+  EXPECT_TRUE(ui->isFocus) << "the conversation is still on screen";
+  for (int i = 0; i < 3; ++i) manager->DisplayNextSentence();
+  EXPECT_FALSE(ui->isFocus);
+  // The other way round: a conversation ending inside a cut-scene.
+  cutscenes->isTimeLine(true);
+  vet->TriggerDialogue();
+  manager->DisplayNextSentence();
+  EXPECT_TRUE(ui->isFocus) << "the cut-scene still plays";
+  cutscenes->isTimeLine(false);
+  EXPECT_FALSE(ui->isFocus);
 }
 
 }  // namespace
