@@ -223,7 +223,7 @@ void Clothes(MeshBuilder& b, Wearable w, Color c) {
     case Wearable::Boots:
       for (float side : {-1.0f, 1.0f}) {
         Vector3 ankle(side * 0.085f, 0.07f, 0);
-        b.Ellipsoid(ankle + Vector3(0, -0.03f, 0.05f), {0.066f, 0.05f, 0.12f}, paint, kNone, 10, 6);
+        b.Ellipsoid(ankle + Vector3(0, -0.02f, 0.05f), {0.066f, 0.05f, 0.12f}, paint, kNone, 10, 6);
         if (w == Wearable::Boots) b.Limb(ankle, ankle + Vector3(0, 0.16f, 0), 0.062f, 0.062f, paint, 8);
       }
       break;

@@ -1,5 +1,6 @@
 // Shapes made in code: well-formed triangles, outward normals, true bounds.
 #include "engine/mesh/mesh_builder.h"
+#include "engine/mesh/person_model.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,25 @@ TEST(Paint, StripesShowBothColoursAndTheBellyIsUnderneath) {
   lion.belly = {1, 1, 1, 1};
   EXPECT_EQ(PaintAt(lion, {0, 0, 0}, {0, -1, 0}).r, 1);
   EXPECT_EQ(PaintAt(lion, {0, 0, 0}, {0, 1, 0}).r, 0.8f);
+}
+
+}  // namespace
+
+namespace {
+
+// Every wardrobe garment is a well-formed mesh that sits on the body it fits.
+TEST(Wearables, EveryGarmentIsWellFormedAndOnTheBody) {
+  using engine::Wearable;
+  for (Wearable w : {Wearable::Top, Wearable::Hoodie, Wearable::Trousers, Wearable::Shorts, Wearable::Sneakers,
+                     Wearable::Boots, Wearable::HairShort, Wearable::HairBun, Wearable::HairSpiky, Wearable::SunHat,
+                     Wearable::Cap, Wearable::Glasses, Wearable::Watch}) {
+    SCOPED_TRACE(static_cast<int>(w));
+    engine::ModelMeshPtr mesh = engine::BuildWearable(w, {0.5f, 0.2f, 0.1f, 1});
+    ExpectWellFormed(*mesh);
+    EXPECT_GE(mesh->bounds.Min().y, -0.01f);
+    EXPECT_LE(mesh->bounds.Max().y, 2.1f);
+    EXPECT_EQ(mesh->vertices.front().color.r, 0.5f) << "in the item's colour";
+  }
 }
 
 }  // namespace
