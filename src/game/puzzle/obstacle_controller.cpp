@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "game/puzzle/puzzle_layers.h"
 #include "game/puzzle/puzzle_level_layer.h"
+#include "game/puzzle/wobble.h"
 
 namespace game::puzzle {
 
@@ -39,24 +40,14 @@ engine::Routine ObstacleController::Wobble(Vector3 direction) {
   const float a = (yaw_ == 90 || yaw_ == 270) ? 1.0f : -1.0f;
   const float b = (yaw_ == 180 || yaw_ == 0) ? 1.0f : -1.0f;
   const Vector3 tilt{a * direction.z, 0, b * direction.x};
-  engine::Transform* part = collidablePart.Get();
-  const engine::Quaternion rest = part ? part->LocalRotation() : engine::Quaternion(1, 0, 0, 0);
-  Vector3 start{0, 0, 0};
-  const auto& keys = level ? level->configurations.collisionData : std::vector<CollisionData>{};
-  for (const CollisionData& key : keys) {
-    const Vector3 target = (engine::Euler(0, yaw_ + 180, 0) * tilt) * key.offset;
-    Vector3 value = target;
-    float t = 0;
-    while (key.duration > 0 && t < key.duration) {
-      co_await engine::NextFrame();
-      t += engine::Time::DeltaTime();
-      value = start + (target - start) * engine::Evaluate(key.easeFunction, std::min(t / key.duration, 1.0f));
-      if (part) part->SetLocalEulerAngles(value);
-    }
-    if (part) part->SetLocalEulerAngles(value);
-    start = value;
-  }
-  if (part) part->SetLocalRotation(rest);
+  const float yaw = yaw_;
+  // Named first: GCC mishandles temporaries inside a co_await expression.
+  std::vector<CollisionData> keys;
+  if (level) keys = level->configurations.collisionData;
+  engine::Routine wobble = PlayWobble(collidablePart, Vector3(0), std::move(keys), [tilt, yaw](float tiltDegrees) {
+    return (engine::Euler(0, yaw + 180, 0) * tilt) * tiltDegrees;
+  });
+  co_await wobble;
   isTilting_ = false;
 }
 

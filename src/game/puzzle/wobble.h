@@ -1,0 +1,20 @@
+// The wobble a hit animal or obstacle plays: its collidable part's local Euler
+// angles run through the keyframes, each eased from the last value reached to
+// that keyframe's target, and the part's resting rotation comes back at the end.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "game/puzzle/game_configurations.h"
+
+namespace game::puzzle {
+
+// `targetFor(offset)` is the Euler angles a keyframe of that tilt reaches.
+engine::Routine PlayWobble(engine::Ref<engine::Transform> part, engine::Vector3 start,
+                           std::vector<CollisionData> keys,
+                           std::function<engine::Vector3(float offset)> targetFor);
+
+}  // namespace game::puzzle
