@@ -11,11 +11,14 @@
 #include "engine/services/service_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
 #include "game/core/scene_loading.h"
+#include "game/frontend/level_selection.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/mode_selection_manager.h"
 #include "game/frontend/splash.h"
+#include "game/frontend/switch_mode_handler.h"
 #include "game/scripting/ui_manager.h"
 #include "support/game_fixture.h"
 
@@ -246,6 +249,72 @@ TEST_F(SceneFlowTest, TheMissionUiLoaderReportsAnUnknownSceneAndHidesItsScreen) 
   RunFrames(1);
   EXPECT_TRUE(log.Contains("cannot load the scene 'NoSuchScene'"));
   EXPECT_FALSE(ui->Loading->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFlowTest, TheWorldSwitcherNamesThePickedModeAndItsGoButtonLoadsItASecondLater) {
+  auto* switcher = Create("Switcher").AddComponent<game::SwitchModeHandler>();
+  switcher->sceneNameText = Create("Name").AddComponent<engine::Text>();
+  switcher->worldModeSwitchPanel = &Create("Panel");
+  switcher->worldModeSwitchPanel->SetActive(false);
+  switcher->worldModeswitchButton = Create("Go").AddComponent<engine::Button>();
+  switcher->loadingScreen = &Create("Loading");
+  switcher->loadingScreen->SetActive(false);
+  for (int i = 0; i < 2; ++i) {
+    switcher->highlights.emplace_back(&Create("Highlight" + std::to_string(i)));
+    engine::GameObject& confirm = Create("Confirm" + std::to_string(i));
+    confirm.SetActive(false);
+    switcher->modes.push_back({i == 0 ? "ZOO" : "DINO PARK", i, i == 0 ? "Gameplay" : "Gameplay1", &confirm});
+  }
+  RunFrames(1);
+  EXPECT_EQ(switcher->sceneNameText->text, "ZOO") << "the first frame picks mode 0";
+  switcher->SelectMode(1);
+  switcher->AssignWorldMode(1);
+  EXPECT_EQ(switcher->sceneNameText->text, "DINO PARK");
+  EXPECT_FALSE(switcher->highlights[0]->ActiveSelf());
+  EXPECT_TRUE(switcher->highlights[1]->ActiveSelf());
+  EXPECT_TRUE(switcher->modes[1].worldModeSwitchPanel->ActiveSelf());
+  EXPECT_FALSE(switcher->modes[0].worldModeSwitchPanel->ActiveSelf());
+  EXPECT_TRUE(switcher->worldModeSwitchPanel->ActiveSelf());
+  ASSERT_TRUE(switcher->worldModeswitchButton->Click());
+  EXPECT_TRUE(switcher->loadingScreen->ActiveSelf());
+  RunSeconds(0.9f);
+  EXPECT_EQ(Active(), "");
+  EXPECT_TRUE(RunUntil(30, [&] { return Active() == "Gameplay1"; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFlowTest, LevelSelectionUnlocksUpToTheStoredLevelAndAllWhenItIsBeyondTheList) {
+  for (auto [stored, unlocked] : {std::pair{1, 2}, {9, 3}}) {
+    SCOPED_TRACE(stored);
+    prefs.SetInt(game::keys::kUnlockLevel, stored);
+    auto* levels = Create("Levels").AddComponent<game::LevelSelection>();
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject& button = Create("Level" + std::to_string(i));
+      Create("Open", &button.transform()).SetActive(false);
+      Create("Lock", &button.transform());
+      auto* b = button.AddComponent<engine::Button>();
+      b->interactable = false;
+      levels->levels.emplace_back(b);
+    }
+    RunFrames(1);
+    EXPECT_EQ(prefs.GetInt(game::keys::kTotalLevels), 3);
+    for (int i = 0; i < 3; ++i) {
+      engine::Button& b = *levels->levels[static_cast<std::size_t>(i)];
+      EXPECT_EQ(b.interactable, i < unlocked) << i;
+      EXPECT_EQ(b.transform().GetChild(0)->gameObject().ActiveSelf(), i < unlocked) << i;
+      EXPECT_EQ(b.transform().GetChild(1)->gameObject().ActiveSelf(), i >= unlocked) << i;
+    }
+    for (auto& b : levels->levels) world.Destroy(b->gameObject());
+    world.Destroy(levels->gameObject());
+    RunFrames(1);
+  }
 }
 
 }  // namespace
