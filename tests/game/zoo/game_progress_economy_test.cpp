@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/pref_keys.h"
+#include "game/zoo/offers_data_manager.h"
 #include "support/game_fixture.h"
 
 using namespace game;
@@ -197,6 +198,22 @@ TEST_F(Economy, BalancesHaveNoLowerBound) {
   EXPECT_EQ(Cash(), -30);
   EXPECT_EQ(prefs.GetInt(keys::kVezozur), -2);
   EXPECT_EQ(cash->text, "-30");
+}
+
+// The free-cash and free-gems offers grant in whichever scene is loaded: in a
+// zoo its label follows, elsewhere only the stored balance changes.
+TEST_F(Economy, OffersGrantInAZooAndOutsideOne) {
+  auto* away = Create("Offers").AddComponent<OffersDataManager>();
+  away->FreeCash(40);
+  away->FreeGems(2);
+  EXPECT_EQ(Cash(), 40);
+  EXPECT_EQ(prefs.GetInt(keys::kVezozur), 2);
+  Build({2000, 5000, 10000, 20000});
+  auto* offers = Create("ZooOffers").AddComponent<OffersDataManager>();
+  RunFrames(1);
+  offers->FreeCash(250);
+  EXPECT_EQ(Cash(), 290);
+  EXPECT_EQ(cash->text, "290");
 }
 
 }  // namespace
