@@ -15,7 +15,9 @@
 #include "engine/ui/currency_icons.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/pref_keys.h"
 #include "game/customization/char_select.h"
+#include "game/customization/check_if_im_selected.h"
 #include "game/core/scene_names.h"
 #include "game/zoo/offers_data_manager.h"
 
@@ -154,6 +156,14 @@ void BuildHoverboards(Scene& scene, GameObject& strip, CharSelect& screen, const
         .icon = entry.price > 0 ? engine::kCashIcon : "";
     int index = static_cast<int>(i);
     button.onClick.AddListener(screen, &CharSelect::SelectHoverboard, index);
+    // "IN USE" on the board the keeper rides, checked each time the panel opens.
+    GameObject& inUse = MakePanel(scene, button.gameObject(), "InUse", {0.5f, 1}, {0, -16}, {120, 28},
+                                  {0.1f, 0.1f, 0.1f, 0.85f});
+    MakeLabel(scene, inUse, "InUseText", "IN USE", {0.5f, 0.5f}, {0, 0}, {120, 28}, 16);
+    auto* check = inUse.AddComponent<game::CheckIfImSelected>();
+    check->MyPref = std::string(game::keys::kActiveHoverboard);
+    check->TrueState = index;
+    check->Delay = 0.1f;
     screen.Hoverboards.push_back(data);
   }
   MakeButton(scene, strip, "BoardsBack", "BACK", {1, 1}, {-80, -30}, {140, 50})
