@@ -232,9 +232,7 @@ void MovableController::Collide(Vector3 direction) { StartRoutine(Wobble(directi
 
 engine::Routine MovableController::Wobble(Vector3 direction) {
   isTilting_ = true;
-  const float a = (yaw_ == 90 || yaw_ == 270) ? 1.0f : -1.0f;
-  const float b = (yaw_ == 180 || yaw_ == 0) ? 1.0f : -1.0f;
-  const Vector3 tilt{a * direction.z, 0, b * direction.x};
+  const Vector3 tilt = WobbleTilt(yaw_, direction);
   const float yaw = yaw_;
   // Named first: GCC mishandles temporaries inside a co_await expression.
   std::vector<CollisionData> keys;

@@ -7,6 +7,12 @@
 
 namespace game::puzzle {
 
+engine::Vector3 WobbleTilt(float yaw, engine::Vector3 direction) {
+  const float a = (yaw == 90 || yaw == 270) ? 1.0f : -1.0f;
+  const float b = (yaw == 180 || yaw == 0) ? 1.0f : -1.0f;
+  return {a * direction.z, 0, b * direction.x};
+}
+
 engine::Routine PlayWobble(engine::Ref<engine::Transform> part, engine::Vector3 start,
                            std::vector<CollisionData> keys,
                            std::function<engine::Vector3(float offset)> targetFor) {

@@ -12,6 +12,10 @@
 
 namespace game::puzzle {
 
+// The tilt axis of a hit from `direction` on a piece of that yaw: compared
+// exactly, so a yaw off the quarter turns tilts both ways (a = b = -1).
+engine::Vector3 WobbleTilt(float yaw, engine::Vector3 direction);
+
 // `targetFor(offset)` is the Euler angles a keyframe of that tilt reaches.
 engine::Routine PlayWobble(engine::Ref<engine::Transform> part, engine::Vector3 start,
                            std::vector<CollisionData> keys,

@@ -4,6 +4,7 @@
 
 #include "game/puzzle/movable_controller.h"
 #include "game/puzzle/placement.h"
+#include "game/puzzle/wobble.h"
 
 using namespace game::puzzle;
 using engine::Vector3;
@@ -56,6 +57,22 @@ TEST(PuzzlePlacement, SnapRoundsHalvesToEven) {
   const std::pair<float, float> cases[] = {{2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {0.5f, 0},
                                            {1.49f, 1}, {1.51f, 2}, {-1.5f, -2}};
   for (auto [in, out] : cases) EXPECT_EQ(SnapHalfEven(in), out) << in;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PuzzleWobble, TiltAxesFollowTheExactYaw) {
+  using game::puzzle::WobbleTilt;
+  const Vector3 hitFromSouth{0, 0, 1}, hitFromWest{1, 0, 0};
+  EXPECT_EQ(WobbleTilt(0, hitFromSouth), Vector3(-1, 0, 0));
+  EXPECT_EQ(WobbleTilt(0, hitFromWest), Vector3(0, 0, 1));
+  EXPECT_EQ(WobbleTilt(90, hitFromSouth), Vector3(1, 0, 0));
+  EXPECT_EQ(WobbleTilt(90, hitFromWest), Vector3(0, 0, -1));
+  // A yaw that is not exactly a quarter turn gets a = b = -1.
+  EXPECT_EQ(WobbleTilt(90.0001f, hitFromSouth), Vector3(-1, 0, 0));
+  EXPECT_EQ(WobbleTilt(90.0001f, hitFromWest), Vector3(0, 0, -1));
 }
 
 }  // namespace
