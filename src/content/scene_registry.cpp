@@ -21,7 +21,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(game::scenes::kModeSelect, frontend::BuildModeSelectScene, {20});
   scenes.Register(kGameplayScene, BuildGameplayScene, {40});
   scenes.Register(kZooEnvironmentScene, BuildZooEnvironmentScene);
-  scenes.Register(game::scenes::kGameplay1, frontend::BuildParkStandInScene, {20});
+  scenes.Register(kDinoParkScene, BuildDinoParkScene, {40});
+  scenes.Register(kDinoEnvironmentScene, BuildDinoEnvironmentScene);
   scenes.Register(kAnimalEscapeScene, BuildAnimalEscapeScene);
   // Self-checking sandboxes, run by name only.
   scenes.RegisterDevelopment(kWalkAroundWallScene, BuildWalkAroundWallScene);

@@ -93,13 +93,14 @@ TEST_F(FrontEndPlay, FromTheSplashToTheZooBuyingACharacterAndAHat) {
   ASSERT_TRUE(WaitFor("Gameplay", 2));
 }
 
-TEST_F(FrontEndPlay, TheLaunchLinkOpensTheParkStandInAfterTenSeconds) {
+TEST_F(FrontEndPlay, TheLaunchLinkOpensTheDinosaurParkAfterTenSeconds) {
   world.System<engine::AppLinks>().SetLaunchUrl("zookeeper://dinopark");
+  engine::LogCapture log;
   Start();
   RunSeconds(9.9f);
   EXPECT_EQ(Active(), "Splash");
   ASSERT_TRUE(WaitFor("Gameplay1", 0.5f));
-  EXPECT_TRUE(world.Find("StandIn")) << "the stand-in says the park is being built";
+  EXPECT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Jurrasic' started"); }));
 }
 
 TEST_F(FrontEndPlay, TheAdConfigurationIsFetchedAndItsIdsReachTheMediationManager) {

@@ -1,6 +1,5 @@
 // The front-end scenes: the splash (the first scene of the build), the main
-// menu, the character selection screen, the mode screen, and the stand-in
-// for the dinosaur park until the park is built.
+// menu, the character selection screen and the mode screen.
 #pragma once
 
 #include "engine/core/scene.h"
@@ -13,6 +12,5 @@ void BuildSplashScene(engine::Scene& scene);
 void BuildMainMenuScene(engine::Scene& scene);
 void BuildCharacterSelectionScene(engine::Scene& scene);
 void BuildModeSelectScene(engine::Scene& scene);
-void BuildParkStandInScene(engine::Scene& scene);
 
 }  // namespace content::frontend

@@ -24,11 +24,10 @@ struct ModeCard {
   engine::Color color;
 };
 
-// Modes whose scene is not built yet are not playable (the dinosaur park has
-// only a stand-in, the aquarium nothing); the puzzle plays once it exists.
+// A mode plays once its scene is registered.
 const ModeCard kModes[] = {
     {"ModeZoo", "ZOO", game::scenes::kGameplay, true, {0.3f, 0.65f, 0.35f, 1}},
-    {"ModeDinoPark", "DINO PARK", game::scenes::kGameplay1, false, {0.75f, 0.45f, 0.2f, 1}},
+    {"ModeDinoPark", "DINO PARK", game::scenes::kGameplay1, true, {0.75f, 0.45f, 0.2f, 1}},
     {"ModeAquarium", "AQUARIUM", "Gameplay2", false, {0.2f, 0.5f, 0.85f, 1}},
     {"ModeAnimalEscape", "ANIMAL ESCAPE", "AnimalEscape", true, {0.75f, 0.3f, 0.6f, 1}},
 };
@@ -94,19 +93,6 @@ void BuildModeSelectScene(engine::Scene& scene) {
   LoadingParts loading = MakeLoadingScreen(scene, canvas);
   modes.LoadingScreen = loading.screen;
   modes.LoadingFill = loading.fill;
-}
-
-void BuildParkStandInScene(engine::Scene& scene) {
-  MakeMenuCamera(scene, {0.35f, 0.25f, 0.15f, 1});
-  AddSceneServices(scene, SceneKind::FrontEnd);
-  GameObject& canvas = MakeCanvas(scene, "ParkCanvas");
-  MakeBackdrop(scene, canvas, {0.4f, 0.28f, 0.16f, 1});
-  MakeLabel(scene, canvas, "Title", "DINO PARK", {0.5f, 0.5f}, {0, 120}, {1000, 120}, 80);
-  MakeLabel(scene, canvas, "StandIn", "The dinosaur park is being built. Come back soon!", {0.5f, 0.5f}, {0, 0},
-            {1000, 60}, 32);
-  auto* loader = scene.CreateGameObject("SceneTemp").AddComponent<game::SceneTemp>();
-  MakeButton(scene, canvas, "MainMenuButton", "MAIN MENU", {0.5f, 0.5f}, {0, -140}, {300, 90})
-      .onClick.AddListener(loader, &game::SceneTemp::LoadScene, std::string(game::scenes::kMainMenu));
 }
 
 }  // namespace content::frontend

@@ -203,11 +203,138 @@ CreatureShape Dolphin() {
   return s;
 }
 
+CreatureShape Trex() {
+  CreatureShape s;
+  s.species = "Trex";
+  s.coat = {{0.42f, 0.45f, 0.3f, 1}, {0.3f, 0.32f, 0.2f, 1}, Pattern::Stripes, 5, {0.8f, 0.75f, 0.6f, 1}};
+  s.legs = 2;
+  s.body = {0.95f, 1.05f, 2.3f};
+  s.legLength = 1.4f;
+  s.legRadius = 0.2f;
+  s.neckLength = 0.45f;
+  s.neckTilt = 40;
+  s.neckRadius = 0.3f;
+  s.headSize = 0.5f;
+  s.snoutLength = 0.55f;
+  s.muzzle = {0.4f, 0.42f, 0.28f, 1};
+  s.ears = EarStyle::None;
+  s.tailLength = 2.4f;
+  s.tailRadius = 0.18f;
+  s.tailDroop = 0.3f;
+  s.feet = {0.25f, 0.24f, 0.18f, 1};
+  s.walkSpeed = 1.6f;
+  return s;
+}
+
+CreatureShape Raptor() {
+  CreatureShape s = Trex();
+  s.species = "Raptor";
+  s.coat = {{0.55f, 0.5f, 0.35f, 1}, {0.3f, 0.22f, 0.15f, 1}, Pattern::Stripes, 8, {0.85f, 0.8f, 0.65f, 1}};
+  s.body = {0.4f, 0.45f, 1.1f};
+  s.legLength = 0.7f;
+  s.legRadius = 0.08f;
+  s.neckLength = 0.35f;
+  s.neckRadius = 0.1f;
+  s.headSize = 0.18f;
+  s.snoutLength = 0.25f;
+  s.muzzle = s.coat.base;
+  s.tailLength = 1.2f;
+  s.tailRadius = 0.07f;
+  s.walkSpeed = 2.2f;
+  return s;
+}
+
+CreatureShape Brachiosaurus() {
+  CreatureShape s;
+  s.species = "Brachiosaurus";
+  s.coat = {{0.55f, 0.6f, 0.55f, 1}, {0.45f, 0.5f, 0.45f, 1}, Pattern::Patches, 4, {0.75f, 0.78f, 0.7f, 1}};
+  s.body = {1.4f, 1.5f, 2.8f};
+  s.legLength = 1.8f;
+  s.legRadius = 0.24f;
+  s.neckLength = 3.2f;
+  s.neckTilt = 22;
+  s.neckRadius = 0.26f;
+  s.headSize = 0.3f;
+  s.snoutLength = 0.25f;
+  s.ears = EarStyle::None;
+  s.tailLength = 2.4f;
+  s.tailRadius = 0.2f;
+  s.tailDroop = 0.45f;
+  s.feet = {0.4f, 0.42f, 0.38f, 1};
+  s.walkSpeed = 1.0f;
+  return s;
+}
+
+CreatureShape Triceratops() {
+  CreatureShape s;
+  s.species = "Triceratops";
+  s.coat = {{0.6f, 0.45f, 0.3f, 1}};
+  s.coat.belly = {0.8f, 0.7f, 0.55f, 1};
+  s.body = {1.3f, 1.2f, 2.4f};
+  s.legLength = 0.8f;
+  s.legRadius = 0.22f;
+  s.neckLength = 0.2f;
+  s.neckTilt = 75;
+  s.neckRadius = 0.4f;
+  s.headSize = 0.45f;
+  s.snoutLength = 0.35f;
+  s.ears = EarStyle::None;
+  s.frill = 0.75f;
+  s.mane = {0.75f, 0.4f, 0.2f, 1};  // the frill
+  s.hornLength = 0.75f;
+  s.tailLength = 1.3f;
+  s.tailRadius = 0.15f;
+  s.tailDroop = 0.45f;
+  s.feet = {0.35f, 0.28f, 0.2f, 1};
+  s.walkSpeed = 1.2f;
+  return s;
+}
+
+CreatureShape Stegosaurus() {
+  CreatureShape s;
+  s.species = "Stegosaurus";
+  s.coat = {{0.5f, 0.55f, 0.35f, 1}, {0.4f, 0.45f, 0.28f, 1}, Pattern::Spots, 6, {0.8f, 0.78f, 0.6f, 1}};
+  s.body = {1.1f, 1.25f, 2.6f};
+  s.legLength = 0.85f;
+  s.legRadius = 0.2f;
+  s.neckLength = 0.35f;
+  s.neckTilt = 80;
+  s.neckRadius = 0.2f;
+  s.headSize = 0.22f;
+  s.snoutLength = 0.2f;
+  s.ears = EarStyle::None;
+  s.backPlates = 9;
+  s.mane = {0.8f, 0.35f, 0.2f, 1};  // the plates
+  s.tailLength = 1.7f;
+  s.tailRadius = 0.14f;
+  s.tailDroop = 0.35f;
+  s.feet = {0.3f, 0.3f, 0.22f, 1};
+  s.walkSpeed = 1.1f;
+  return s;
+}
+
+CreatureShape Pufferfish() {
+  CreatureShape s = Fish("Pufferfish", {0.9f, 0.8f, 0.35f, 1}, {0.35f, 0.3f, 0.15f, 1}, Pattern::Spots, 0.7f);
+  s.body = {0.6f, 0.6f, 0.7f};
+  s.tailLength = 0.22f;
+  return s;
+}
+
+CreatureShape Stingray() {
+  CreatureShape s = Fish("Stingray", {0.45f, 0.4f, 0.35f, 1}, {0.3f, 0.26f, 0.22f, 1}, Pattern::Spots, 1.4f);
+  s.body = {1.5f, 0.2f, 1.4f};
+  s.tailLength = 1.2f;
+  s.swimHeight = 0.6f;
+  return s;
+}
+
 std::vector<CreatureShape> AllSpecies() {
   return {Lion(), Tiger(), Zebra(), Giraffe(), Elephant(), Rhino(), Bear(), Turtle(),
           Fish("Clownfish", {1.0f, 0.5f, 0.1f, 1}, {0.98f, 0.98f, 0.98f, 1}, Pattern::Stripes, 0.6f),
           Fish("Shark", {0.45f, 0.5f, 0.58f, 1}, {0.45f, 0.5f, 0.58f, 1}, Pattern::Solid, 2.6f),
-          Dolphin()};
+          Dolphin(), Trex(), Raptor(), Brachiosaurus(), Triceratops(), Stegosaurus(),
+          Fish("Angelfish", {0.95f, 0.9f, 0.4f, 1}, {0.15f, 0.15f, 0.2f, 1}, Pattern::Stripes, 0.5f),
+          Pufferfish(), Stingray()};
 }
 
 const std::vector<CreatureShape>& Table() {

@@ -1,5 +1,6 @@
 #include "engine/mesh/creature_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -61,6 +62,19 @@ void Ears(MeshBuilder& b, const CreatureShape& s, Vector3 head, const Paint& coa
   }
 }
 
+// A shield behind the head, two brow horns and a short nose horn, all forward.
+void Frill(MeshBuilder& b, const CreatureShape& s, Vector3 h) {
+  const float r = s.headSize;
+  b.Ellipsoid(h + Vector3(0, r * 0.45f, -r * 0.55f), {s.frill, s.frill * 0.85f, r * 0.12f}, Flat(s.mane),
+              AngleAxis(-35, {1, 0, 0}));
+  for (float side : {-1.0f, 1.0f}) {
+    Vector3 a = h + Vector3(side * r * 0.4f, r * 0.6f, r * 0.3f);
+    b.Limb(a, a + Vector3(side * 0.04f, s.hornLength * 0.35f, s.hornLength), r * 0.12f, 0.01f, Flat(s.horn), 8);
+  }
+  Vector3 nose = h + Vector3(0, r * 0.1f, r * 0.9f + s.snoutLength);
+  b.Limb(nose, nose + Vector3(0, s.hornLength * 0.35f, s.hornLength * 0.1f), r * 0.1f, 0.01f, Flat(s.horn), 8);
+}
+
 void Head(MeshBuilder& b, const CreatureShape& s, const Frame& f) {
   const Vector3 h = f.headCentre;
   const float r = s.headSize;
@@ -115,6 +129,7 @@ void Head(MeshBuilder& b, const CreatureShape& s, const Frame& f) {
       }
     }
   }
+  if (s.frill > 0) Frill(b, s, h);
   if (s.ossicones)
     for (float side : {-1.0f, 1.0f}) {
       Vector3 a = h + Vector3(side * r * 0.3f, r * 0.7f, -r * 0.2f);
@@ -136,6 +151,21 @@ void Fins(MeshBuilder& b, const CreatureShape& s, const Frame& f) {
   }
 }
 
+// Plates tallest mid-back, alternating sides of the spine.
+void BackPlates(MeshBuilder& b, const CreatureShape& s, const Frame& f) {
+  for (int i = 0; i < s.backPlates; ++i) {
+    float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(s.backPlates);
+    float z = s.body.z * (0.4f - 0.8f * t);
+    float size = s.body.y * (0.25f + 0.3f * std::sin(t * 3.14159f));
+    float side = (i % 2 == 0) ? -1.0f : 1.0f;
+    float y = f.bodyY + s.body.y * 0.5f * std::sqrt(std::max(0.05f, 1 - 4 * (z / s.body.z) * (z / s.body.z)));
+    const Vector2 plate[] = {{-size * 0.5f, 0}, {size * 0.5f, 0}, {0, size}};
+    Matrix4 frame = glm::translate(Matrix4(1), Vector3(side * s.body.x * 0.06f, y - size * 0.15f, z)) *
+                    glm::rotate(Matrix4(1), -1.5708f, Vector3(0, 1, 0));
+    b.Extrude(plate, 0.04f, frame, Flat(s.mane));
+  }
+}
+
 ModelMeshPtr BodyMesh(const CreatureShape& s, const Frame& f) {
   MeshBuilder b(s.species + " body");
   b.Ellipsoid({0, f.bodyY, 0}, s.body * 0.5f, s.coat, Quaternion(1, 0, 0, 0), 16, 10);
@@ -150,6 +180,7 @@ ModelMeshPtr BodyMesh(const CreatureShape& s, const Frame& f) {
     Paint plates{s.mane, s.coat.second, Pattern::Patches, 4.5f};
     b.Lathe(dome, frame, plates, 16);
   }
+  if (s.backPlates > 0) BackPlates(b, s, f);
   if (s.fins) Fins(b, s, f);
   return b.Build();
 }
@@ -177,7 +208,7 @@ ModelMeshPtr TailMesh(const CreatureShape& s) {
               s.coat);
     return b.Build();
   }
-  Vector3 end(0, -s.tailLength * 0.75f, -s.tailLength * 0.6f);
+  Vector3 end(0, -s.tailLength * s.tailDroop, -s.tailLength * 0.6f);
   b.Limb({0, 0, 0}, end, s.tailRadius * 1.5f, s.tailRadius, s.coat, 8);
   if (s.tailTuft) b.Ellipsoid(end, Vector3(s.tailRadius * 2.4f, s.tailRadius * 3.5f, s.tailRadius * 2.4f), Flat(s.mane));
   return b.Build();
@@ -193,7 +224,13 @@ Model BuildCreature(const CreatureShape& s) {
   m.swims = s.legs == 0;
   m.stride = std::max(0.4f, s.legLength * 1.6f);
   m.parts.push_back({"Body", BodyMesh(s, f)});
-  if (s.legs > 0) {
+  if (s.legs == 2) {
+    float hipY = f.bodyY - s.body.y * 0.12f;
+    ModelMeshPtr leg = LegMesh(s, hipY);
+    const float x = s.body.x * 0.32f, z = -s.body.z * 0.08f;
+    m.parts.push_back({"LegBackLeft", leg, {-x, hipY, z}, PartMotion::Swing, 0, 30});
+    m.parts.push_back({"LegBackRight", leg, {x, hipY, z}, PartMotion::Swing, 3.14159f, 30});
+  } else if (s.legs > 0) {
     float hipY = f.bodyY - s.body.y * 0.12f;
     ModelMeshPtr leg = LegMesh(s, hipY);
     const float x = s.body.x * 0.3f, z = s.body.z * 0.3f;

@@ -1,6 +1,6 @@
 // CreatureShape: the numbers that make one parametric animal: a body, legs,
 // neck, head, ears and tail, plus the parts only some species have (mane,
-// trunk, tusks, horns, ossicones, shell, fins). BuildCreature turns them into
+// trunk, tusks, horns, ossicones, shell, back plates, fins). BuildCreature turns them into
 // a Model facing +Z with its feet on y = 0, in metres. Swimmers have no legs
 // and float at `swimHeight`.
 #pragma once
@@ -20,7 +20,7 @@ struct CreatureShape {
   Vector3 body{0.7f, 0.7f, 1.5f};  // torso width, height, length
   float legLength = 0.7f;
   float legRadius = 0.09f;
-  int legs = 4;  // 0 or 4
+  int legs = 4;  // 0, 2 (walks on its hind legs) or 4
   float neckLength = 0.3f;
   float neckTilt = 45;  // degrees from upright toward the front
   float neckRadius = 0.16f;
@@ -31,6 +31,7 @@ struct CreatureShape {
   float tailLength = 0.5f;
   float tailRadius = 0.04f;
   bool tailTuft = false;
+  float tailDroop = 0.75f;  // how far the tail falls per metre of its length
   float maneSize = 0;     // lion
   float trunkLength = 0;  // elephant
   float tuskLength = 0;
@@ -38,6 +39,8 @@ struct CreatureShape {
   float hornLength = 0;
   bool ossicones = false;  // giraffe
   bool shell = false;      // turtle
+  int backPlates = 0;      // stegosaurus: upright plates along the spine
+  float frill = 0;         // triceratops: a neck shield, with forward brow horns of hornLength
   bool fins = false;       // fish, dolphin, shark
   float swimHeight = 0;
   Color mane{0.45f, 0.25f, 0.1f, 1};
