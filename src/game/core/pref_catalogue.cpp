@@ -19,7 +19,8 @@ constexpr std::array kIntKeys = {
     kTotalLevels, kAdoptionTutorial, kGraphicsSettings, kEnironmentIndex, kNewAlertDinoMode,
     kNewAlertAnimalEscape, kElephantRideTutComplete, kRewardedPlayed, kLevelsPlayedBeforeAds,
     kAnimalEscapeModeTutComplete, kMyRewardKey, kNewRewardIndex, kShowAds, kCanShowRate,
-    kAmazonAds, kTrackingSet, kCash, kDailyRewardsLastDay};
+    kAmazonAds, kTrackingSet, kCash, kDailyRewardsLastDay, kCurrentLevelID, kActualLevelID,
+    kCarSkinID, kEnvironmentSkinID};
 
 // The endings of the composed keys; all of them hold ints.
 constexpr std::array<std::string_view, 16> kIntEndings = {
@@ -29,8 +30,8 @@ constexpr std::array<std::string_view, 16> kIntEndings = {
     "Complete"};
 
 // The composed keys that start with a word and end with a number.
-constexpr std::array<std::string_view, 2> kIntPrefixesBeforeNumber = {"Hoverboard",
-                                                                       "UnlockedStateCharacter"};
+constexpr std::array<std::string_view, 3> kIntPrefixesBeforeNumber = {
+    "Hoverboard", "UnlockedStateCharacter", "PuzzleSkinOwned"};
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() > end.size() && text.substr(text.size() - end.size()) == end;

@@ -26,6 +26,9 @@ TEST(PrefCatalogue, GivesTheTypeOfLiteralAndComposedKeys) {
       {game::keys::TaskAssignedEnclosure("FeedLion"), PreferenceType::Int},
       {game::keys::Hoverboard(3), PreferenceType::Int},
       {game::keys::UnlockedStateCharacter(12), PreferenceType::Int},
+      {"CurrentLevelID", PreferenceType::Int},
+      {"EnvironmentSkinID", PreferenceType::Int},
+      {game::keys::PuzzleSkinOwned(11), PreferenceType::Int},
       {"HoverboardX", std::nullopt},
       {"SomeSceneKey", std::nullopt},
       {"Adopted", std::nullopt},  // an ending alone is no composed key
