@@ -18,6 +18,13 @@ TEST(CommandLine, ReadsAHeadlessScriptedRun) {
   EXPECT_EQ(*p.options.seed, 7u);
 }
 
+TEST(CommandLine, ReadsTheLaunchLinkAndRefusesAnEmptyOne) {
+  ParsedCommandLine p = ParseCommandLine({"--launch-link", "zookeeper://dinopark"});
+  ASSERT_TRUE(p.Ok()) << p.error;
+  EXPECT_EQ(p.options.launchLink, "zookeeper://dinopark");
+  EXPECT_FALSE(ParseCommandLine({"--launch-link", ""}).Ok());
+}
+
 TEST(CommandLine, ReadsAWindowedScreenshotRun) {
   ParsedCommandLine p =
       ParseCommandLine({"--size", "720x1280", "--frames", "30", "--screenshot", "a.png"});

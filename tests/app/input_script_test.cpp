@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"at 4 key space", ScriptAction::Key, 4, "space", 0, 0},
         GoodLine{"at 4 hold-key W for 2", ScriptAction::HoldKey, 4, "W", 0, 2},
         GoodLine{"at 5 tap Crate", ScriptAction::Tap, 5, "Crate", 0, 0},
-        GoodLine{"  at 5 tap \"Ticket Booth\"  \r", ScriptAction::Tap, 5, "Ticket Booth", 0, 0}));
+        GoodLine{"  at 5 tap \"Ticket Booth\"  \r", ScriptAction::Tap, 5, "Ticket Booth", 0, 0},
+        GoodLine{"at 9 deep-link zookeeper://dinopark", ScriptAction::DeepLink, 9, "zookeeper://dinopark", 0, 0}));
 
 TEST(InputScript, ADragReadsItsMovementAndDuration) {
   InputScript script = ParseInputScript("at 6 drag Crate 120 -40 for 0.5");
