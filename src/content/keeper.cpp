@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/frontend/catalogue.h"
 #include "content/layers.h"
 #include "content/models/people_looks.h"
+#include "content/models/wardrobe_garments.h"
 #include "content/shapes.h"
 #include "game/player/grounding_weight_relay.h"
 #include "game/player/state_ik.h"
@@ -29,6 +31,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/session/game_manager.h"
+#include "game/customization/customiztion_items_on_player.h"
 #include "game/player/camera_manager.h"
 #include "game/player/camera_target_set_player.h"
 #include "game/player/character_controller.h"
@@ -90,6 +93,33 @@ class GroundHold : public engine::Component {
   bool released_ = false;
 };
 
+// The wardrobe's items on one look of the keeper, each garment split over the
+// body's parts so it walks with the limbs; an item shows while it is worn.
+void DressFromWardrobe(Scene& scene, GameObject& look, bool female, const engine::MaterialPtr& material) {
+  static const std::optional<frontend::Catalogue> catalogue = frontend::ReadCatalogue();
+  engine::Transform* model = look.transform().Find("Model");
+  if (!catalogue || !model) return;
+  const frontend::Wardrobe& wardrobe = female ? catalogue->female : catalogue->male;
+  for (const auto* group : {&wardrobe.hair, &wardrobe.outfitTop, &wardrobe.outfitBottom, &wardrobe.shoes,
+                            &wardrobe.accessories})
+    for (const frontend::CatalogueItem& entry : *group) {
+      std::optional<engine::Wearable> garment = GarmentOf(entry);
+      if (!garment || !entry.look) continue;
+      auto item = std::make_shared<game::CustomizationItem>();
+      item->ItemID = entry.id;
+      item->ItemName = entry.name;
+      item->ItemType = entry.type;
+      for (const engine::GarmentPart& piece : engine::BuildWearableParts(*garment, entry.look->color)) {
+        engine::Transform* part = model->Find(piece.part);
+        GameObject& worn = scene.CreateGameObject(entry.name, part ? part : model);
+        auto* renderer = worn.AddComponent<engine::MeshRenderer>();
+        renderer->model = piece.mesh;
+        renderer->SetSharedMaterial(material);
+        worn.AddComponent<game::CustomiztionItemsOnPlayer>()->Item = item;
+      }
+    }
+}
+
 // One look of the keeper, drawn as a made-in-code person with a material of
 // its own, so the teleport dissolve fades the keeper and nothing else.
 GameObject& BuildModel(Scene& scene, Transform& parent, const char* name, bool female,
@@ -103,6 +133,7 @@ GameObject& BuildModel(Scene& scene, Transform& parent, const char* name, bool f
   engine::MaterialPtr material = engine::Material::Create(std::string("Keeper") + name, {1, 1, 1, 1});
   materials.push_back(material);
   engine::AttachModel(model, female ? femaleModel : maleModel, {1, 1, 1}, material);
+  DressFromWardrobe(scene, model, female, material);
   // Body IK: hands and feet reach the spots of actions, the head turns toward
   // the camera, the feet stand on uneven ground.
   model.AddComponent<engine::BodyIK>();

@@ -1,12 +1,11 @@
 #include "content/frontend/character_models.h"
 
-#include <optional>
-
+#include "content/models/wardrobe_garments.h"
 #include "content/shapes.h"
+#include "engine/core/world.h"
 #include "engine/fx/material.h"
 #include "engine/fx/mesh_renderer.h"
 #include "engine/mesh/person_model.h"
-#include "engine/core/world.h"
 
 namespace content::frontend {
 
@@ -44,41 +43,9 @@ void BuildBody(GameObject& model, const CharacterEntry& c) {
   engine::AttachModel(model, it->second);
 }
 
-// The made-in-code garment a wardrobe item shows as, from its kind and name;
-// none for kinds without one (they keep the catalogue's shape).
-std::optional<engine::Wearable> WearableOf(const CatalogueItem& entry) {
-  using game::ItemType;
-  auto named = [&entry](const char* word) { return entry.name.find(word) != std::string::npos; };
-  switch (entry.type) {
-    case ItemType::Female_Hair:
-    case ItemType::Male_Hair:
-      return named("Bun") ? engine::Wearable::HairBun : named("Spiky") ? engine::Wearable::HairSpiky : engine::Wearable::HairShort;
-    case ItemType::Female_OutfitTop:
-    case ItemType::Male_OutfitTop:
-      return named("Hoodie") ? engine::Wearable::Hoodie : engine::Wearable::Top;
-    case ItemType::Female_OutfitBottom:
-    case ItemType::Male_OutfitBottom:
-      return named("Shorts") ? engine::Wearable::Shorts : engine::Wearable::Trousers;
-    case ItemType::Female_Shoes:
-    case ItemType::Male_Shoes:
-      return named("Boots") ? engine::Wearable::Boots : engine::Wearable::Sneakers;
-    case ItemType::Female_Accessories_Hats:
-    case ItemType::Male_Accessories_Hats:
-      return named("Cap") ? engine::Wearable::Cap : engine::Wearable::SunHat;
-    case ItemType::Female_Accessories_Glasses:
-    case ItemType::Male_Accessories_Glasses:
-      return engine::Wearable::Glasses;
-    case ItemType::Female_Accessories_Watches:
-    case ItemType::Male_Accessories_Watches:
-      return engine::Wearable::Watch;
-    default:
-      return std::nullopt;
-  }
-}
-
 void ShowItem(Scene& scene, GameObject& wearable, const CatalogueItem& entry) {
   const ItemLook& look = *entry.look;
-  std::optional<engine::Wearable> garment = WearableOf(entry);
+  std::optional<engine::Wearable> garment = GarmentOf(entry);
   if (!garment) {
     MakeShape(scene, entry.name + "Look", look.shape, look.position, look.scale, look.color, &wearable.transform());
     return;

@@ -29,7 +29,7 @@ Matrix4 FrameAlong(Vector3 origin, Vector3 direction) {
 }
 
 std::uint32_t MeshBuilder::Add(Vector3 position, Vector3 normal, const Paint& paint) {
-  mesh_.vertices.push_back({position, normal, PaintAt(paint, position, normal)});
+  mesh_.vertices.push_back({position - origin_, normal, PaintAt(paint, position, normal)});
   return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 

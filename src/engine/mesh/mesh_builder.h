@@ -30,12 +30,16 @@ class MeshBuilder {
   void Extrude(std::span<const Vector2> outline, float depth, const Matrix4& frame,
                const Paint& paint);
 
+  // Shapes added after this are moved by -origin: a part built where it sits
+  // on a body, kept in the space of its pivot (patterns stay where they were).
+  void SetOrigin(Vector3 origin) { origin_ = origin; }
   std::size_t VertexCount() const { return mesh_.vertices.size(); }
   ModelMeshPtr Build();
 
  private:
   std::uint32_t Add(Vector3 position, Vector3 normal, const Paint& paint);
   ModelMesh mesh_;
+  Vector3 origin_{0, 0, 0};
 };
 
 // The frame that puts +Y along `direction` at `origin`.

@@ -1,5 +1,6 @@
 #include "engine/mesh/person_model.h"
 
+#include <deque>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/math/rotation.h"
@@ -194,7 +195,44 @@ void AddLimbs(Model& m, const PersonLook& look, const std::string& name) {
 // IK can bend the limbs and turn the head.
 namespace {
 
-void Clothes(MeshBuilder& b, Wearable w, Color c) {
+// Where each piece of a garment goes: one builder for the whole garment, or
+// one per body part, each moved into its part's pivot space.
+class Pieces {
+ public:
+  explicit Pieces(bool split) : split_(split), whole_("Wearable") {}
+  MeshBuilder& On(const char* part) {
+    if (!split_) return whole_;
+    for (auto& [name, builder] : parts_)
+      if (name == part) return builder;
+    parts_.emplace_back(part, MeshBuilder(std::string("Wearable ") + part));
+    parts_.back().second.SetOrigin(PivotOf(part));
+    return parts_.back().second;
+  }
+  MeshBuilder& Whole() { return whole_; }
+  std::deque<std::pair<std::string, MeshBuilder>>& Parts() { return parts_; }
+
+ private:
+  static Vector3 PivotOf(const std::string& part) {
+    if (part == "LegLeft") return {-0.085f, kHipY, 0};
+    if (part == "LegRight") return {0.085f, kHipY, 0};
+    if (part == "ArmLeft") return {-0.21f, kShoulderY - 0.04f, 0};
+    if (part == "ArmRight") return {0.21f, kShoulderY - 0.04f, 0};
+    return {0, 0, 0};
+  }
+  bool split_;
+  MeshBuilder whole_;
+  // A deque: a builder handed out stays put while others are added.
+  std::deque<std::pair<std::string, MeshBuilder>> parts_;
+};
+
+const char* Side(const char* limb, float side) {
+  bool left = side < 0;
+  if (std::string(limb) == "Leg") return left ? "LegLeft" : "LegRight";
+  return left ? "ArmLeft" : "ArmRight";
+}
+
+void Clothes(Pieces& pieces, Wearable w, Color c) {
+  MeshBuilder& b = pieces.On("Body");
   Paint paint = Flat(c);
   PersonLook look;
   switch (w) {
@@ -206,7 +244,7 @@ void Clothes(MeshBuilder& b, Wearable w, Color c) {
       for (float side : {-1.0f, 1.0f}) {
         Vector3 shoulder(side * 0.21f, kShoulderY - 0.04f, 0);
         Vector3 end = shoulder + Vector3(side * 0.03f, w == Wearable::Hoodie ? -0.47f : -0.2f, 0.03f);
-        b.Limb(shoulder, end, 0.068f, 0.056f, paint, 8);
+        pieces.On(Side("Arm", side)).Limb(shoulder, end, 0.068f, 0.056f, paint, 8);
       }
       if (w == Wearable::Hoodie)
         b.Ellipsoid({0, kShoulderY + 0.04f, -0.13f}, {0.17f, 0.1f, 0.08f}, Flat(Shade(c, 0.85f)));
@@ -216,15 +254,17 @@ void Clothes(MeshBuilder& b, Wearable w, Color c) {
       b.Ellipsoid({0, kHipY, 0}, {0.18f, 0.11f, 0.14f}, paint);
       float down = w == Wearable::Shorts ? 0.3f : kHipY - 0.1f;
       for (float side : {-1.0f, 1.0f})
-        b.Limb({side * 0.085f, kHipY, 0}, {side * 0.085f, kHipY - down, 0.01f}, 0.088f, 0.066f, paint, 8);
+        pieces.On(Side("Leg", side)).Limb({side * 0.085f, kHipY, 0}, {side * 0.085f, kHipY - down, 0.01f}, 0.088f,
+                                          0.066f, paint, 8);
       break;
     }
     case Wearable::Sneakers:
     case Wearable::Boots:
       for (float side : {-1.0f, 1.0f}) {
         Vector3 ankle(side * 0.085f, 0.07f, 0);
-        b.Ellipsoid(ankle + Vector3(0, -0.02f, 0.05f), {0.066f, 0.05f, 0.12f}, paint, kNone, 10, 6);
-        if (w == Wearable::Boots) b.Limb(ankle, ankle + Vector3(0, 0.16f, 0), 0.062f, 0.062f, paint, 8);
+        MeshBuilder& leg = pieces.On(Side("Leg", side));
+        leg.Ellipsoid(ankle + Vector3(0, -0.02f, 0.05f), {0.066f, 0.05f, 0.12f}, paint, kNone, 10, 6);
+        if (w == Wearable::Boots) leg.Limb(ankle, ankle + Vector3(0, 0.16f, 0), 0.062f, 0.062f, paint, 8);
       }
       break;
     case Wearable::HairShort:
@@ -254,7 +294,7 @@ void Clothes(MeshBuilder& b, Wearable w, Color c) {
       b.Limb({-0.02f, kHeadY + 0.03f, kHead * 0.93f}, {0.02f, kHeadY + 0.03f, kHead * 0.93f}, 0.006f, 0.006f, paint, 6);
       break;
     case Wearable::Watch:
-      b.Limb({0.255f, 0.92f, 0.04f}, {0.262f, 0.89f, 0.04f}, 0.047f, 0.047f, paint, 10);
+      pieces.On("ArmRight").Limb({0.255f, 0.92f, 0.04f}, {0.262f, 0.89f, 0.04f}, 0.047f, 0.047f, paint, 10);
       break;
   }
 }
@@ -262,9 +302,17 @@ void Clothes(MeshBuilder& b, Wearable w, Color c) {
 }  // namespace
 
 ModelMeshPtr BuildWearable(Wearable wearable, Color color) {
-  MeshBuilder b("Wearable");
-  Clothes(b, wearable, color);
-  return b.Build();
+  Pieces pieces(false);
+  Clothes(pieces, wearable, color);
+  return pieces.Whole().Build();
+}
+
+std::vector<GarmentPart> BuildWearableParts(Wearable wearable, Color color) {
+  Pieces pieces(true);
+  Clothes(pieces, wearable, color);
+  std::vector<GarmentPart> parts;
+  for (auto& [name, builder] : pieces.Parts()) parts.push_back({name, builder.Build()});
+  return parts;
 }
 
 Model BuildPerson(const PersonLook& look, const std::string& name) {

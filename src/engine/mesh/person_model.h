@@ -4,6 +4,9 @@
 // brows, nose, smile), hands, and legs and arms that swing as it walks.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/mesh/model.h"
 
 namespace engine {
@@ -34,5 +37,12 @@ Model BuildPerson(const PersonLook& look, const std::string& name = "Person");
 enum class Wearable { Top, Hoodie, Trousers, Shorts, Sneakers, Boots, HairShort, HairBun, HairSpiky,
                       SunHat, Cap, Glasses, Watch };
 ModelMeshPtr BuildWearable(Wearable wearable, Color color);
+// The same garment split over the body's parts ("Body", "LegLeft", "ArmRight",
+// ...), each in the space of its part's pivot, so it moves with the limb.
+struct GarmentPart {
+  std::string part;
+  ModelMeshPtr mesh;
+};
+std::vector<GarmentPart> BuildWearableParts(Wearable wearable, Color color);
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#include "content/models/wardrobe_garments.h"
+
+namespace content {
+
+std::optional<engine::Wearable> GarmentOf(const frontend::CatalogueItem& item) {
+  using engine::Wearable;
+  using game::ItemType;
+  auto named = [&item](const char* word) { return item.name.find(word) != std::string::npos; };
+  switch (item.type) {
+    case ItemType::Female_Hair:
+    case ItemType::Male_Hair:
+      return named("Bun") ? Wearable::HairBun : named("Spiky") ? Wearable::HairSpiky : Wearable::HairShort;
+    case ItemType::Female_OutfitTop:
+    case ItemType::Male_OutfitTop:
+      return named("Hoodie") ? Wearable::Hoodie : Wearable::Top;
+    case ItemType::Female_OutfitBottom:
+    case ItemType::Male_OutfitBottom:
+      return named("Shorts") ? Wearable::Shorts : Wearable::Trousers;
+    case ItemType::Female_Shoes:
+    case ItemType::Male_Shoes:
+      return named("Boots") ? Wearable::Boots : Wearable::Sneakers;
+    case ItemType::Female_Accessories_Hats:
+    case ItemType::Male_Accessories_Hats:
+      return named("Cap") ? Wearable::Cap : Wearable::SunHat;
+    case ItemType::Female_Accessories_Glasses:
+    case ItemType::Male_Accessories_Glasses:
+      return Wearable::Glasses;
+    case ItemType::Female_Accessories_Watches:
+    case ItemType::Male_Accessories_Watches:
+      return Wearable::Watch;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace content
