@@ -6,6 +6,8 @@
 #include "content/puzzle/puzzle_game.h"
 #include "content/puzzle/puzzle_hud.h"
 #include "content/shapes.h"
+#include "content/sounds/sound_library.h"
+#include "game/puzzle/puzzle_feedback.h"
 #include "content/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -100,6 +102,17 @@ PuzzleLevelLayer& BuildPuzzleGame(engine::Scene& scene, std::vector<PuzzleLevel>
   BuildCamera(scene, hud);
   engine::GameObject& sounds = scene.CreateGameObject("PuzzleSounds");
   sounds.AddComponent<engine::AudioSource>()->playOnAwake = false;
+  PuzzleFeedback::clipFor = [](SoundCue cue) {
+    switch (cue) {
+      case SoundCue::ObstacleHit: return Sound("CrateTap");
+      case SoundCue::ShortHorn: return Sound("Click");
+      case SoundCue::DrivingAway: return Sound("Teleport");
+      case SoundCue::Finish: return Sound("Unlock");
+      case SoundCue::Coin: return Sound("Coin");
+      case SoundCue::Button: return Sound("Click");
+    }
+    return engine::AudioClipPtr{};
+  };
 
   frontend::AddSceneServices(scene, frontend::SceneKind::FrontEnd);
   engine::GameObject& services = scene.CreateGameObject("PuzzleServices");

@@ -39,7 +39,8 @@ void PuzzleFeedback::Play(SoundCue cue, float pitch) {
   ++played[static_cast<std::size_t>(cue)];
   if (engine::AudioSource* source = CueSource()) {
     source->pitch = pitch;
-    source->PlayOneShot(engine::AudioClip::Create(std::string(CueName(cue)), 0.3f));
+    engine::AudioClipPtr clip = clipFor ? clipFor(cue) : nullptr;
+    source->PlayOneShot(clip ? clip : engine::AudioClip::Create(std::string(CueName(cue)), 0.3f));
   }
 }
 

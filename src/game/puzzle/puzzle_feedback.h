@@ -3,7 +3,10 @@
 // headless runner log the cue. Both count what they played, for tests.
 #pragma once
 
+#include <functional>
 #include <string_view>
+
+#include "engine/audio/audio_clip.h"
 
 namespace game::puzzle {
 
@@ -14,6 +17,10 @@ std::string_view CueName(SoundCue cue);
 
 class PuzzleFeedback {
  public:
+  // The scene's sound for a cue (the content's synthesised library); a silent
+  // named clip when unset or unknown.
+  static inline std::function<engine::AudioClipPtr(SoundCue)> clipFor;
+
   static void Play(SoundCue cue, float pitch = 1);
   static void Vibrate(Haptic haptic);
   static int PlayedCount(SoundCue cue);
