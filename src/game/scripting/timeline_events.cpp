@@ -71,6 +71,9 @@ void TimelineEvents::OnEnable() {
 
 void TimelineEvents::OnDisable() {
   engine::SetActive(Cameras, false);
+  // Destroyed with its scene: nothing is left to hand back, and waking the
+  // player's objects now would start them while the scene is taken apart.
+  if (gameObject().IsDestroyPending()) return;
   for (const auto& npc : OtherCharacters)
     if (npc) npc->IsTimeLine(false);
   if (engine::GameObject* player = PlayerObject()) player->SetActive(true);
@@ -89,6 +92,7 @@ void IntroEvents::OnEnable() {
 
 void IntroEvents::OnDisable() {
   engine::SetActive(Cameras, false);
+  if (gameObject().IsDestroyPending()) return;  // as above: the scene is going
   OnTimelineEnd.Invoke();
 }
 

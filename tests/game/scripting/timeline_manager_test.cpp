@@ -154,3 +154,14 @@ TEST_F(TimelineManagerTest, ResettingThePlayerLeavesCutSceneMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scenes are taken apart with cut-scenes still playing (a quit, a scene load).
+TEST_F(TimelineManagerTest, ACutSceneDestroyedWhilePlayingDoesNotAnnounceItsEnd) {
+  controller->Play();
+  world.DestroyImmediate(director->gameObject());
+  EXPECT_EQ(ends, 0) << "being destroyed is not the end of the cut-scene";
+}
+
+}  // namespace
