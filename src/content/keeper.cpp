@@ -109,14 +109,8 @@ void DressFromWardrobe(Scene& scene, GameObject& look, bool female, const engine
       item->ItemID = entry.id;
       item->ItemName = entry.name;
       item->ItemType = entry.type;
-      for (const engine::GarmentPart& piece : engine::BuildWearableParts(*garment, entry.look->color)) {
-        engine::Transform* part = model->Find(piece.part);
-        GameObject& worn = scene.CreateGameObject(entry.name, part ? part : model);
-        auto* renderer = worn.AddComponent<engine::MeshRenderer>();
-        renderer->model = piece.mesh;
-        renderer->SetSharedMaterial(material);
-        worn.AddComponent<game::CustomiztionItemsOnPlayer>()->Item = item;
-      }
+      for (GameObject* worn : PutOn(scene, *model, entry.name, *garment, entry.look->color, material))
+        worn->AddComponent<game::CustomiztionItemsOnPlayer>()->Item = item;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "content/models/wardrobe_garments.h"
 
+#include "engine/core/game_object.h"
+#include "engine/fx/mesh_renderer.h"
+
 namespace content {
 
 std::optional<engine::Wearable> GarmentOf(const frontend::CatalogueItem& item) {
@@ -31,6 +34,21 @@ std::optional<engine::Wearable> GarmentOf(const frontend::CatalogueItem& item) {
     default:
       return std::nullopt;
   }
+}
+
+std::vector<engine::GameObject*> PutOn(engine::Scene& scene, engine::Transform& model, const std::string& name,
+                                       engine::Wearable garment, engine::Color color,
+                                       const engine::MaterialPtr& material) {
+  std::vector<engine::GameObject*> pieces;
+  for (const engine::GarmentPart& piece : engine::BuildWearableParts(garment, color)) {
+    engine::Transform* part = model.Find(piece.part);
+    engine::GameObject& worn = scene.CreateGameObject(name, part ? part : &model);
+    auto* renderer = worn.AddComponent<engine::MeshRenderer>();
+    renderer->model = piece.mesh;
+    renderer->SetSharedMaterial(material);
+    pieces.push_back(&worn);
+  }
+  return pieces;
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/effects/effects.h"
 #include "content/models/people_looks.h"
 #include "content/models/species_models.h"
+#include "content/models/wardrobe_garments.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera.h"
@@ -189,9 +190,19 @@ void BuildLineUpScene(engine::Scene& scene) {
   static const engine::Model keeperSafari = engine::BuildPerson(KeeperLook(true, "Safari"), "Keeper (safari)");
   layout->people.push_back(MakeEntry(scene, canvas, "Keeper", keeperDefault, 2.0f, false));
   layout->people.push_back(MakeEntry(scene, canvas, "Keeper, safari", keeperSafari, 2.0f, false));
+  // The keeper again in wardrobe items: a hoodie, shorts, boots, a cap and sunglasses.
+  layout->people.push_back(MakeEntry(scene, canvas, "Wardrobe", keeperDefault, 2.0f, false));
+  if (engine::Transform* model = layout->people.back().object->transform().Find("Model")) {
+    static const engine::MaterialPtr kWhite = engine::Material::Create("LineUpWardrobe", {1, 1, 1, 1});
+    const std::pair<engine::Wearable, engine::Color> outfit[] = {
+        {engine::Wearable::Hoodie, {0.85f, 0.3f, 0.35f, 1}}, {engine::Wearable::Shorts, {0.25f, 0.35f, 0.65f, 1}},
+        {engine::Wearable::Boots, {0.4f, 0.25f, 0.12f, 1}},  {engine::Wearable::Cap, {0.95f, 0.8f, 0.2f, 1}},
+        {engine::Wearable::Glasses, {0.08f, 0.08f, 0.1f, 1}}};
+    for (const auto& [garment, colour] : outfit) PutOn(scene, *model, "Garment", garment, colour, kWhite);
+  }
   static const std::vector<engine::Model> visitors = [] {
     std::vector<engine::Model> v;
-    for (unsigned i = 0; i < 6; ++i) v.push_back(engine::BuildPerson(VisitorLook(i), "Visitor"));
+    for (unsigned i = 0; i < 5; ++i) v.push_back(engine::BuildPerson(VisitorLook(i), "Visitor"));
     return v;
   }();
   for (std::size_t i = 0; i < visitors.size(); ++i)
