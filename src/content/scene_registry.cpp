@@ -23,6 +23,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(kZooEnvironmentScene, BuildZooEnvironmentScene);
   scenes.Register(kDinoParkScene, BuildDinoParkScene, {40});
   scenes.Register(kDinoEnvironmentScene, BuildDinoEnvironmentScene);
+  scenes.Register(kAquariumScene, BuildAquariumScene, {40});
+  scenes.Register(kAquariumEnvironmentScene, BuildAquariumEnvironmentScene);
   scenes.Register(kAnimalEscapeScene, BuildAnimalEscapeScene);
   // Self-checking sandboxes, run by name only.
   scenes.RegisterDevelopment(kWalkAroundWallScene, BuildWalkAroundWallScene);

@@ -93,6 +93,8 @@ const BadFile kBadFiles[] = {
      "enclosures[2].animal: duplicate name 'Lion'"},
     {"duplicate place", [](json& z) { z["places"][5]["name"] = "Ticket Booth"; },
      "places[5].name: duplicate name 'Ticket Booth'"},
+    {"unknown housing", [](json& z) { z["enclosures"][0]["housing"] = "cage"; },
+     "enclosures[0].housing: 'cage' is not one of pen, tank"},
     {"negative price", [](json& z) { z["enclosures"][1]["price"] = -5; }, "enclosures[1].price: -5 is negative"},
     {"negative station price", [](json& z) { z["enclosures"][0]["stations"][1]["price"] = -300; },
      "enclosures[0].stations[1].price: -300 is negative"},

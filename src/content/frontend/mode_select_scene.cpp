@@ -28,7 +28,7 @@ struct ModeCard {
 const ModeCard kModes[] = {
     {"ModeZoo", "ZOO", game::scenes::kGameplay, true, {0.3f, 0.65f, 0.35f, 1}},
     {"ModeDinoPark", "DINO PARK", game::scenes::kGameplay1, true, {0.75f, 0.45f, 0.2f, 1}},
-    {"ModeAquarium", "AQUARIUM", "Gameplay2", false, {0.2f, 0.5f, 0.85f, 1}},
+    {"ModeAquarium", "AQUARIUM", "Gameplay2", true, {0.2f, 0.5f, 0.85f, 1}},
     {"ModeAnimalEscape", "ANIMAL ESCAPE", "AnimalEscape", true, {0.75f, 0.3f, 0.6f, 1}},
 };
 

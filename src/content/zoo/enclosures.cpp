@@ -96,6 +96,30 @@ void BuildFence(Scene& scene, GameObject& root, float gateSide) {
     MakeSolid(scene, "FenceGateSide", Shape::Box, {gateSide * kHalf, 1, z}, {0.3f, 2, 6}, kFence, &root.transform());
 }
 
+constexpr Color kGlass{0.55f, 0.8f, 0.95f, 0.45f};
+constexpr Color kTankFrame{0.2f, 0.3f, 0.4f, 1};
+
+// Deep water over sand, a glass rim low enough to look over, a steel frame,
+// and the same gate gap as a pen.
+void BuildTank(Scene& scene, GameObject& root, float gateSide) {
+  engine::Transform* at = &root.transform();
+  MakeShape(scene, "Ground", Shape::Box, {0, 0.03f, 0}, {2 * kHalf, 0.05f, 2 * kHalf}, {0.9f, 0.82f, 0.6f, 1}, at);
+  MakeShape(scene, "Water", Shape::Box, {0, 0.08f, 0}, {2 * kHalf - 0.4f, 0.04f, 2 * kHalf - 0.4f},
+            {0.1f, 0.45f, 0.75f, 1}, at);
+  for (float x : {-4.0f, 3.0f}) {
+    MakeShape(scene, "Coral", Shape::Capsule, {x, 0.6f, 4}, {0.6f, 1.2f, 0.6f}, {0.95f, 0.45f, 0.5f, 1}, at);
+    MakeShape(scene, "Rock", Shape::Sphere, {x + 1, 0.3f, -4}, {1.4f, 0.8f, 1.2f}, {0.45f, 0.45f, 0.5f, 1}, at);
+  }
+  MakeSolid(scene, "GlassBack", Shape::Box, {-gateSide * kHalf, 1.2f, 0}, {0.2f, 2.4f, 2 * kHalf}, kGlass, at);
+  MakeSolid(scene, "GlassLeft", Shape::Box, {0, 1.2f, -kHalf}, {2 * kHalf, 2.4f, 0.2f}, kGlass, at);
+  MakeSolid(scene, "GlassRight", Shape::Box, {0, 1.2f, kHalf}, {2 * kHalf, 2.4f, 0.2f}, kGlass, at);
+  for (float z : {-5.0f, 5.0f})
+    MakeSolid(scene, "GlassGateSide", Shape::Box, {gateSide * kHalf, 1.2f, z}, {0.2f, 2.4f, 6}, kGlass, at);
+  for (float x : {-kHalf, kHalf})
+    for (float z : {-kHalf, kHalf})
+      MakeShape(scene, "TankPost", Shape::Box, {x, 1.3f, z}, {0.35f, 2.6f, 0.35f}, kTankFrame, at);
+}
+
 // One column per animal: portrait, name, price and the adopt button.
 void BuildAdoptionPanel(Scene& scene, HudLayers& layers, game::AnimalDataManager& animals,
                         const EnclosureSpec& spec) {
@@ -261,7 +285,10 @@ void BuildEnclosure(Scene& scene, const EnclosureSpec& spec, const HudParts& hud
   auto& enclosure = *root.AddComponent<game::AnimalEnlosureObjects>();
   enclosure.AnimalEnclosureStatus = data;
   enclosure.EnclosurePrice = spec.price;
-  BuildFence(scene, root, gateSide);
+  if (spec.tank)
+    BuildTank(scene, root, gateSide);
+  else
+    BuildFence(scene, root, gateSide);
   BuildPurchasePoint(scene, root, enclosure, shared, gateSide);
   for (const StationSpec& station : spec.stations) {
     StationContext context{scene,   root,   enclosure, spec, station, {gateSide * station.at.x, station.at.y, station.at.z},

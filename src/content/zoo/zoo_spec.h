@@ -64,6 +64,7 @@ struct EnclosureSpec {
   // +1 when the gate faces east (+x), -1 west. Station positions are given
   // for an east gate; a west gate mirrors their x.
   float gateSide = 1;
+  bool tank = false;  // a water tank behind a glass rim instead of a fenced pen
   std::vector<StationSpec> stations;
   std::vector<AnimalSpec> animals;
 };

@@ -71,7 +71,7 @@ StationSpec ReadStation(const Node& node) {
 }
 
 EnclosureSpec ReadEnclosure(const Node& node) {
-  node.Object({"animal", "species", "title", "price", "coat", "position", "gateFaces", "stations", "animals"});
+  node.Object({"animal", "species", "title", "price", "coat", "position", "gateFaces", "housing", "stations", "animals"});
   EnclosureSpec enclosure;
   enclosure.animal = node["animal"].Text();
   // The species defaults to the animal's key when that names one; with
@@ -87,6 +87,7 @@ EnclosureSpec ReadEnclosure(const Node& node) {
   enclosure.coat = node["coat"].Colour();
   enclosure.position = node["position"].Vector();
   enclosure.gateSide = node["gateFaces"].OneOf<float>({{"east", 1.0f}, {"west", -1.0f}});
+  if (node.Has("housing")) enclosure.tank = node["housing"].OneOf<bool>({{"pen", false}, {"tank", true}});
   std::set<StationKind> kinds;
   for (const Node& station : node["stations"].List(0)) {
     enclosure.stations.push_back(ReadStation(station));

@@ -1,7 +1,7 @@
-// The dinosaur park ("Gameplay1", built from its own zoo file) played through
-// its own buttons and triggers: buy the triceratops paddock, adopt one from
-// the crate, unlock its feeding station; chapter 1 completes, chapter 2 (the
-// stegosaurus) starts, and a second visit finds the park as left.
+// The dinosaur park ("Gameplay1") and the aquarium ("Gameplay2"), each built
+// from its own zoo file, played through their own buttons and triggers: buy
+// the first paddock or tank, adopt from the crate, unlock its feeding station;
+// chapter 1 completes, chapter 2 starts, and a second visit finds it as left.
 #include <gtest/gtest.h>
 
 #include "content/scene_registry.h"
@@ -16,7 +16,16 @@
 
 namespace {
 
-class DinoParkTest : public testing_support::GameTest {
+struct OtherZoo {
+  const char* scene;
+  const char* type;
+  const char* animal;  // the first enclosure's key
+  const char* firstAnimal;
+  int price, feedingPrice, reward;
+  const char* objective;  // the zoo's objective and level key prefix
+};
+
+class OtherZooTest : public testing_support::GameTest, public testing::WithParamInterface<OtherZoo> {
  protected:
   void SetUp() override {
     content::RegisterScenes(world.Scenes());
@@ -25,9 +34,9 @@ class DinoParkTest : public testing_support::GameTest {
   }
   void Visit() {
     engine::LogCapture log;
-    ASSERT_TRUE(world.Scenes().LoadScene("Gameplay1"));
-    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Jurrasic' started"); }));
-    errors = world.Scenes().GetSceneByName("Gameplay1")->DataErrorCount();
+    ASSERT_TRUE(world.Scenes().LoadScene(GetParam().scene));
+    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo '" + std::string(GetParam().type) + "' started"); }));
+    errors = world.Scenes().GetSceneByName(GetParam().scene)->DataErrorCount();
     zoo = world.FindObjectOfType<game::GameProgressManager>();
     keeper = world.Find("Keeper");
     ASSERT_NE(zoo, nullptr);
@@ -53,18 +62,20 @@ class DinoParkTest : public testing_support::GameTest {
   int errors = -1;
 };
 
-TEST_F(DinoParkTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisit) {
+TEST_P(OtherZooTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisit) {
+  const OtherZoo& z = GetParam();
+  const std::string animal = z.animal, objective = z.objective;
   EXPECT_EQ(errors, 0);
-  EXPECT_EQ(prefs.GetString("CurrentZoo"), "Jurrasic");
+  EXPECT_EQ(prefs.GetString("CurrentZoo"), z.type);
   ASSERT_EQ(zoo->AnimalEnlosureObjects.size(), 4u);
   EXPECT_EQ(zoo->GetCurrentChapterNumber(), 0);
-  zoo->AddCash(800 + 450);
+  zoo->AddCash(z.price + z.feedingPrice);
 
   WalkTo("BuyEnclosureTrigger");
-  EXPECT_EQ(world.Find("EnclosureCostText")->GetComponent<engine::Text>()->text, "800");
+  EXPECT_EQ(world.Find("EnclosureCostText")->GetComponent<engine::Text>()->text, std::to_string(z.price));
   Press("BuyEnclosureButton");
-  EXPECT_EQ(Stored("TriceratopsEnclosureUnlocked"), 1);
-  EXPECT_EQ(Stored("0DinoObjective0"), 1);
+  EXPECT_EQ(Stored(animal + "EnclosureUnlocked"), 1);
+  EXPECT_EQ(Stored("0" + objective + "Objective0"), 1);
 
   WalkTo("AnimalAdoptionStation/AdoptionTrigger");
   game::AnimalDataManager& adoption = *Paddock().AnimalsDataManager;
@@ -73,18 +84,18 @@ TEST_F(DinoParkTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisit) 
   ASSERT_TRUE(RunUntil(300, [&] { return adoption.TapBoxButton->gameObject().ActiveInHierarchy(); }));
   for (int i = 0; i < 11; ++i) adoption.TapBoxButton->Click();
   RunFrames(2);
-  EXPECT_EQ(Stored("TriceratopsTrixieAdopted"), 1);
+  EXPECT_EQ(Stored(animal + z.firstAnimal + "Adopted"), 1);
   Press("AdoptionContinue");
-  EXPECT_EQ(Stored("0DinoObjective1"), 1);
+  EXPECT_EQ(Stored("0" + objective + "Objective1"), 1);
 
   WalkTo("AnimalFeedingStaionLock/AnimalFeedingStaionLockTrigger");
-  EXPECT_EQ(world.Find("CostText")->GetComponent<engine::Text>()->text, "COST : 450");
+  EXPECT_EQ(world.Find("CostText")->GetComponent<engine::Text>()->text, "COST : " + std::to_string(z.feedingPrice));
   Press("UnlockItemButton");
-  EXPECT_EQ(Stored("TriceratopsFeedingStationUnlocked"), 1);
-  EXPECT_EQ(Stored("0DinoObjective2"), 1);
-  EXPECT_EQ(Stored("DinoUnlockedLevels"), 1);
+  EXPECT_EQ(Stored(animal + "FeedingStationUnlocked"), 1);
+  EXPECT_EQ(Stored("0" + objective + "Objective2"), 1);
+  EXPECT_EQ(Stored(objective + "UnlockedLevels"), 1);
   ASSERT_TRUE(zoo->ChapterCompletePanel->ActiveSelf());
-  EXPECT_EQ(world.Find("ChapterCompleteCoinText")->GetComponent<engine::Text>()->text, "1500");
+  EXPECT_EQ(world.Find("ChapterCompleteCoinText")->GetComponent<engine::Text>()->text, std::to_string(z.reward));
   RunSeconds(0.2f);
   EXPECT_EQ(zoo->GetCurrentChapterNumber(), 1);
 
@@ -95,5 +106,10 @@ TEST_F(DinoParkTest, TheFirstChapterPlaysThroughAndIsFoundAsLeftOnTheNextVisit) 
   ASSERT_NE(Paddock().AnimalsDataManager->SpawnedAnimal(), nullptr);
   EXPECT_EQ(Stored("ZooUnlockedLevels"), 0) << "the ordinary zoo's progress is its own";
 }
+
+INSTANTIATE_TEST_SUITE_P(Zoos, OtherZooTest,
+                         testing::Values(OtherZoo{"Gameplay1", "Jurrasic", "Triceratops", "Trixie", 800, 450, 1500, "Dino"},
+                                         OtherZoo{"Gameplay2", "Aquarium", "Clownfish", "Nemo", 600, 350, 1200, "Aqua"}),
+                         [](const auto& zooCase) { return std::string(zooCase.param.type); });
 
 }  // namespace
