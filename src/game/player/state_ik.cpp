@@ -12,6 +12,7 @@
 #include "engine/ik/hand_poser.h"
 #include "engine/ik/look_at_ik.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/frame_dispatch.h"
 #include "game/session/game_manager.h"
 #include "game/scripting/transform_position_lerp.h"
 
@@ -76,13 +77,13 @@ void LookAtIKHandler::Start() {
 
 void LookAtIKHandler::AddUpdate() {
   if (registered_) return;
-  GameManager::AddTick(engine::Callback<void()>(this, &LookAtIKHandler::TickUpdate));
-  registered_ = GameManager::Instance() != nullptr;
+  FrameDispatch::AddTick(engine::Callback<void()>(this, &LookAtIKHandler::TickUpdate));
+  registered_ = FrameDispatch::Current() != nullptr;
 }
 
 void LookAtIKHandler::RemoveUpdate() {
   if (!registered_) return;
-  GameManager::RemoveTick(engine::Callback<void()>(this, &LookAtIKHandler::TickUpdate));
+  FrameDispatch::RemoveTick(engine::Callback<void()>(this, &LookAtIKHandler::TickUpdate));
   registered_ = false;
 }
 

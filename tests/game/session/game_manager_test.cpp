@@ -14,8 +14,8 @@ namespace {
 
 struct Ticker : engine::Component {
   int ticks = 0;
-  void OnEnable() override { GameManager::AddTick(engine::Callback<void()>(this, &Ticker::TickUpdate)); }
-  void OnDisable() override { GameManager::RemoveTick(engine::Callback<void()>(this, &Ticker::TickUpdate)); }
+  void OnEnable() override { FrameDispatch::AddTick(engine::Callback<void()>(this, &Ticker::TickUpdate)); }
+  void OnDisable() override { FrameDispatch::RemoveTick(engine::Callback<void()>(this, &Ticker::TickUpdate)); }
   void TickUpdate() { ++ticks; }
 };
 
@@ -23,7 +23,7 @@ struct Manager : engine::Component {
   bool InitFromGameManager = true;
   int inits = 0;
   void Awake() override {
-    if (InitFromGameManager) GameManager::AddInit(engine::Callback<void()>(this, &Manager::Init));
+    if (InitFromGameManager) FrameDispatch::AddInit(engine::Callback<void()>(this, &Manager::Init));
   }
   void Start() override {
     if (!InitFromGameManager) Init();
