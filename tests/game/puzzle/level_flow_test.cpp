@@ -148,3 +148,32 @@ TEST_F(PuzzleFlowTest, DeveloperNavigationOnlyInDevelopmentBuilds) {
 }
 
 }  // namespace
+
+namespace {
+
+class PuzzleSkinTest : public PuzzleFlowTest {};
+
+TEST_F(PuzzleSkinTest, ASkinChangeRespawnsTheAnimalsOnlyOnceTheLevelHasStarted) {
+  PuzzleLevelLayer& layer = Game(TwoLevels());
+  auto* store = Create("Store").AddComponent<PuzzleSkinStore>();
+  layer.store = store;
+  prefs.SetInt(keys::kDuzivari, 1000);
+  RunFrames(2);
+  store->productSelected.AddListener([](const SkinProduct& p) { GameController::SetCarSkin(p); });
+  const MovableController* before = layer.Piece(0);
+  ASSERT_NE(before, nullptr);
+  ASSERT_TRUE(store->BuyOrSelect(1));  // still on the start screen
+  EXPECT_EQ(layer.Piece(0), before);
+  layer.Tapped();  // start
+  ASSERT_FALSE(GameController::StartStage);
+  const engine::Vector3 where = before->Position();
+  ASSERT_TRUE(store->BuyOrSelect(2));
+  RunFrames(1);
+  ASSERT_NE(layer.Piece(0), nullptr);
+  EXPECT_NE(layer.Piece(0), before);
+  EXPECT_EQ(layer.Piece(0)->Position(), where);
+  EXPECT_EQ(prefs.GetInt(keys::kCarSkinID), 2);
+  EXPECT_EQ(prefs.GetInt(keys::kDuzivari), 1000 - 150 - 300);
+}
+
+}  // namespace
