@@ -27,6 +27,7 @@ void Guarded(Component& c, const char* hook, Fn&& fn) {
 
 World::World() : scenes_(*this) {
   current_ = this;
+  Time::live_ = &clock_;
   scenes_.CreateUntitledScene();
 }
 
@@ -41,7 +42,10 @@ World::~World() {
   }
   objects_.clear();
   systems_.clear();
-  if (current_ == this) current_ = nullptr;
+  if (current_ == this) {
+    current_ = nullptr;
+    Time::live_ = nullptr;
+  }
 }
 
 World& World::Get() {
