@@ -3,6 +3,7 @@
 #include "content/frontend/frontend_scenes.h"
 #include "content/gameplay_scene.h"
 #include "content/puzzle/animal_escape_scene.h"
+#include "content/sandbox/fish_school_check.h"
 #include "content/sandbox/focus_and_fade.h"
 #include "content/sandbox/story.h"
 #include "content/sandbox/line_up.h"
@@ -31,6 +32,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.RegisterDevelopment(kFocusAndFadeScene, BuildFocusAndFadeScene);
   scenes.RegisterDevelopment(kStoryScene, BuildStoryScene);
   scenes.RegisterDevelopment(kLineUpScene, BuildLineUpScene);
+  scenes.RegisterDevelopment(kFishSchoolScene, BuildFishSchoolScene);
   scenes.RegisterDevelopment(kAnimalEscapeSelfCheckScene, BuildAnimalEscapeSelfCheckScene);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/sandbox/fish_school_check.h"
 #include "content/sandbox/focus_and_fade.h"
 #include "content/sandbox/story.h"
 #include "content/sandbox/walk_around_wall.h"
@@ -33,6 +34,12 @@ class SandboxTest : public testing_support::GameTest {
 
   engine::LogCapture log;
 };
+
+TEST_F(SandboxTest, AFishSchoolOfTwoAndAHalfIsThreeFishThatStayInTheirBox) {
+  ASSERT_TRUE(Play(content::kFishSchoolScene, 60 * 62)) << "the scene never decided";
+  EXPECT_EQ(world.ExitCode(), 0);
+  EXPECT_TRUE(log.Contains("FishSchool: 3 fish stayed in their box for 60 s"));
+}
 
 TEST_F(SandboxTest, KeeperWalksAroundTheWallToTheTarget) {
   ASSERT_TRUE(Play(content::kWalkAroundWallScene, 60 * 40)) << "the scene never decided";

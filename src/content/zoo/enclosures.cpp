@@ -1,6 +1,7 @@
 #include "content/zoo/enclosures.h"
 
 #include "content/models/model_objects.h"
+#include "content/models/species_models.h"
 #include "content/shapes.h"
 #include "content/trigger_volume.h"
 #include "content/ui_kit.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/ui/currency_icons.h"
 #include "engine/ui/slider.h"
+#include "game/ai/fish_school.h"
 #include "game/enclosures/animal_adoption.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/scripting/event_triggers.h"
@@ -118,6 +120,26 @@ void BuildTank(Scene& scene, GameObject& root, float gateSide) {
   for (float x : {-kHalf, kHalf})
     for (float z : {-kHalf, kHalf})
       MakeShape(scene, "TankPost", Shape::Box, {x, 1.3f, z}, {0.35f, 2.6f, 0.35f}, kTankFrame, at);
+}
+
+// The school swims in the tank's water, below the rim, clear of the glass.
+void BuildSchool(Scene& scene, GameObject& root, const SchoolSpec& school) {
+  if (school.species.empty()) return;
+  GameObject& holder = scene.CreateGameObject("School", &root.transform());
+  holder.transform().SetLocalPosition({0, -0.3f, 0});
+  auto& fish = *holder.AddComponent<game::FishAI>();
+  fish.Quantity = school.quantity;
+  fish.Size = {2 * kHalf - 3, 1.0f, 2 * kHalf - 3};
+  for (const std::string& species : school.species) {
+    const engine::Model* model = SpeciesModel(species);
+    const float speed = school.speed;
+    fish.Fishes.push_back({species, [model, speed](GameObject& body) {
+                             if (model) engine::AttachModel(body, *model, engine::Vector3(0.6f));
+                             auto* agent = body.AddComponent<game::FishAgent>();
+                             agent->MovementSpeed = speed;
+                             agent->StopingDistance = 0.5f;
+                           }});
+  }
 }
 
 // One column per animal: portrait, name, price and the adopt button.
@@ -289,6 +311,7 @@ void BuildEnclosure(Scene& scene, const EnclosureSpec& spec, const HudParts& hud
     BuildTank(scene, root, gateSide);
   else
     BuildFence(scene, root, gateSide);
+  BuildSchool(scene, root, spec.school);
   BuildPurchasePoint(scene, root, enclosure, shared, gateSide);
   for (const StationSpec& station : spec.stations) {
     StationContext context{scene,   root,   enclosure, spec, station, {gateSide * station.at.x, station.at.y, station.at.z},

@@ -54,6 +54,13 @@ struct StationSpec {
   int price = 0;
 };
 
+// Fish swimming in a tank: each spawned from one of `species` at random.
+struct SchoolSpec {
+  std::vector<std::string> species;  // empty: no school
+  float quantity = 0;
+  float speed = 1;
+};
+
 struct EnclosureSpec {
   std::string animal;  // the key prefix of all its stored state
   std::string species;  // the model its animals are drawn with (content/models); empty: a plain one
@@ -65,6 +72,7 @@ struct EnclosureSpec {
   // for an east gate; a west gate mirrors their x.
   float gateSide = 1;
   bool tank = false;  // a water tank behind a glass rim instead of a fenced pen
+  SchoolSpec school;
   std::vector<StationSpec> stations;
   std::vector<AnimalSpec> animals;
 };

@@ -70,8 +70,20 @@ StationSpec ReadStation(const Node& node) {
   return station;
 }
 
+SchoolSpec ReadSchool(const Node& node) {
+  node.Object({"species", "quantity", "speed"});
+  SchoolSpec school;
+  for (const Node& species : node["species"].List(1)) {
+    school.species.push_back(species.Text());
+    if (!FindSpecies(school.species.back())) species.Refuse("unknown species '" + spec::Shown(school.species.back()) + "'");
+  }
+  school.quantity = node["quantity"].Positive();
+  if (node.Has("speed")) school.speed = node["speed"].Positive();
+  return school;
+}
+
 EnclosureSpec ReadEnclosure(const Node& node) {
-  node.Object({"animal", "species", "title", "price", "coat", "position", "gateFaces", "housing", "stations", "animals"});
+  node.Object({"animal", "species", "title", "price", "coat", "position", "gateFaces", "housing", "school", "stations", "animals"});
   EnclosureSpec enclosure;
   enclosure.animal = node["animal"].Text();
   // The species defaults to the animal's key when that names one; with
@@ -88,6 +100,7 @@ EnclosureSpec ReadEnclosure(const Node& node) {
   enclosure.position = node["position"].Vector();
   enclosure.gateSide = node["gateFaces"].OneOf<float>({{"east", 1.0f}, {"west", -1.0f}});
   if (node.Has("housing")) enclosure.tank = node["housing"].OneOf<bool>({{"pen", false}, {"tank", true}});
+  if (node.Has("school")) enclosure.school = ReadSchool(node["school"]);
   std::set<StationKind> kinds;
   for (const Node& station : node["stations"].List(0)) {
     enclosure.stations.push_back(ReadStation(station));
