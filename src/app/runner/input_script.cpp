@@ -74,6 +74,7 @@ const std::map<std::string, Verb>& Verbs() {
       {"click", {ScriptAction::Tap, 0, false, "click OBJECT"}},
       {"drag", {ScriptAction::Drag, 2, true, "drag OBJECT DX DY for SECONDS"}},
       {"deep-link", {ScriptAction::DeepLink, 0, false, "deep-link URL"}},
+      {"finger", {ScriptAction::Finger, 4, true, "finger ID X Y DX DY for SECONDS"}},
   };
   return verbs;
 }
@@ -90,13 +91,18 @@ std::string ReadArguments(const Verb& verb, const std::vector<std::string>& args
     auto value = Number(args[next++]);
     if (!value) return "'" + args[next - 1] + "' is not a number";
     if (!FitsAFloat(*value)) return "'" + args[next - 1] + "' is beyond the range of a float";
-    (i == 0 ? command.value : command.value2) = static_cast<float>(*value);
+    float* slots[] = {&command.value, &command.value2, &command.value3, &command.value4};
+    *slots[i] = static_cast<float>(*value);
   }
   if (verb.hasDuration) {
     if (args[next] != "for") return std::string("expected '") + verb.usage + "'";
     auto seconds = Number(args[next + 1]);
     if (!seconds || *seconds <= 0) return "'" + args[next + 1] + "' is not a duration above 0";
     command.duration = *seconds;
+  }
+  if (command.action == ScriptAction::Finger) {
+    auto id = Number(command.name);
+    if (!id || *id < 0 || *id > 9 || *id != std::floor(*id)) return "'" + command.name + "' is not a finger from 0 to 9";
   }
   if (command.action == ScriptAction::Key || command.action == ScriptAction::HoldKey) {
     auto key = KeyFromName(command.name);

@@ -9,6 +9,9 @@
 //   at 5 tap Crate                      press and release the pointer on that object
 //   at 6 drag Crate 120 -40 for 0.5     press on it, move 120 px right and 40 down
 //                                       over 0.5 s, then release
+//   at 7 finger 1 640 300 0 400 for 0.3 finger 1 touches the screen at (640, 300)
+//                                       (pixels from the bottom left), moves 400 px
+//                                       up over 0.3 s and lifts: a swipe
 //   at 7 deep-link zookeeper://dinopark the platform hands the game a link
 // Times are seconds of game time from the first frame of the scene. Blank
 // lines and lines starting with '#' are skipped; a name with spaces is quoted.
@@ -32,7 +35,8 @@ enum class ScriptAction {
   HoldKey,
   Tap,
   Drag,
-  DeepLink
+  DeepLink,
+  Finger
 };
 
 struct ScriptCommand {
@@ -42,6 +46,8 @@ struct ScriptCommand {
   std::string name;     // object, axis or button name; a deep link's address
   float value = 0;      // axis value; a drag's x movement in pixels
   float value2 = 0;     // a drag's y movement (down is negative)
+  float value3 = 0;     // a finger's x and y movement after its start point
+  float value4 = 0;
   double duration = 0;  // seconds held; 0 for one-frame presses
   engine::Key key = engine::Key::Space;
 };

@@ -33,6 +33,10 @@ constexpr std::array kNamedKeys = {
     NamedKey{"DownArrow", Key::DownArrow},
     NamedKey{"LeftArrow", Key::LeftArrow},
     NamedKey{"RightArrow", Key::RightArrow},
+    NamedKey{"KeypadEnter", Key::KeypadEnter},
+    NamedKey{"KeypadPlus", Key::KeypadPlus},
+    NamedKey{"KeypadMinus", Key::KeypadMinus},
+    NamedKey{"KeypadPeriod", Key::KeypadPeriod},
 };
 
 std::string Lower(std::string_view text) {
@@ -58,6 +62,9 @@ std::optional<Key> KeyFromName(std::string_view name) {
   if (lower.size() == 6 && lower.starts_with("alpha") &&
       std::isdigit(static_cast<unsigned char>(lower[5])))
     return Offset(Key::Alpha0, lower[5] - '0', 10);
+  if (lower.size() == 7 && lower.starts_with("keypad") &&
+      std::isdigit(static_cast<unsigned char>(lower[6])))
+    return Offset(Key::Keypad0, lower[6] - '0', 10);
   if (lower.size() >= 2 && lower.size() <= 3 && lower[0] == 'f') {
     std::string digits = lower.substr(1);
     if (std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))

@@ -41,6 +41,9 @@ std::string Describe(const ScriptCommand& command) {
     case ScriptAction::Tap: return "tap " + command.name;
     case ScriptAction::Drag: return "drag " + command.name;
     case ScriptAction::DeepLink: return "deep link";
+    case ScriptAction::Finger:
+      return "finger " + command.name + " at (" + Number(command.value) + ", " + Number(command.value2) +
+             ") moves (" + Number(command.value3) + ", " + Number(command.value4) + ")" + held;
   }
   return command.name;
 }
@@ -55,8 +58,10 @@ void ScriptPlayer::BeforeFrame(engine::World& world, double time) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < releases_.size(); ++i) {
     Release& release = releases_[i];
-    bool due = release.command.action == ScriptAction::Drag ? Drag(world, release, time)
-                                                            : release.time <= time + 1e-9;
+    const ScriptAction action = release.command.action;
+    bool due = action == ScriptAction::Drag     ? Drag(world, release, time)
+               : action == ScriptAction::Finger ? MoveFinger(world, release, time)
+                                                : release.time <= time + 1e-9;
     if (due)
       End(world, release);
     else if (kept++ != i)
@@ -116,6 +121,10 @@ void ScriptPlayer::Start(engine::World& world, const ScriptCommand& command, dou
     case ScriptAction::Drag:
       releases = PointerDownOn(world, command, release);
       break;
+    case ScriptAction::Finger:
+      release.point = {command.value, command.value2};
+      input.BeginTouch(FingerId(command), release.point);
+      break;
   }
   if (releases) releases_.push_back(release);
 }
@@ -132,6 +141,19 @@ bool ScriptPlayer::Drag(engine::World& world, Release& drag, double time) {
   else
     world.System<engine::InputSystem>().PointerMove(at);
   drag.atEnd = t >= 1;
+  return false;
+}
+
+int ScriptPlayer::FingerId(const ScriptCommand& command) { return std::stoi(command.name); }
+
+// A finger moves evenly to its end, rests there one frame, then lifts.
+bool ScriptPlayer::MoveFinger(engine::World& world, Release& finger, double time) {
+  if (finger.atEnd) return true;
+  double t = std::clamp((time - finger.start) / finger.command.duration, 0.0, 1.0);
+  engine::Vector2 offset{finger.command.value3, finger.command.value4};
+  world.System<engine::InputSystem>().MoveTouch(FingerId(finger.command),
+                                                finger.point + offset * static_cast<float>(t));
+  finger.atEnd = t >= 1;
   return false;
 }
 
@@ -155,6 +177,9 @@ void ScriptPlayer::End(engine::World& world, const Release& release) {
       break;
     case ScriptAction::Drag:
       PointerUp(world, release, release.point + engine::Vector2(command.value, command.value2));
+      break;
+    case ScriptAction::Finger:
+      input.EndTouch(FingerId(command));
       break;
     case ScriptAction::PressUiButton:
     case ScriptAction::SetAxis:

@@ -46,6 +46,8 @@ class ScriptPlayer {
   void End(engine::World& world, const Release& release);
   // Moves a held drag along; false while it still has to be released later.
   bool Drag(engine::World& world, Release& drag, double time);
+  bool MoveFinger(engine::World& world, Release& finger, double time);
+  static int FingerId(const ScriptCommand& command);
   void PressUiButton(engine::World& world, const ScriptCommand& command);
   // Presses where the target shows; false (and the script failed) if it cannot.
   bool PointerDownOn(engine::World& world, const ScriptCommand& command, Release& release);

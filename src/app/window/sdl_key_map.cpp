@@ -13,9 +13,21 @@ std::optional<engine::Key> KeyFromScancode(SDL_Scancode code) {
     return offset(Key::Alpha1, code - SDL_SCANCODE_1);
   if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12)
     return offset(Key::F1, code - SDL_SCANCODE_F1);
+  if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9)
+    return offset(Key::Keypad1, code - SDL_SCANCODE_KP_1);
   switch (code) {
     case SDL_SCANCODE_0:
       return Key::Alpha0;
+    case SDL_SCANCODE_KP_0:
+      return Key::Keypad0;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::KeypadEnter;
+    case SDL_SCANCODE_KP_PLUS:
+      return Key::KeypadPlus;
+    case SDL_SCANCODE_KP_MINUS:
+      return Key::KeypadMinus;
+    case SDL_SCANCODE_KP_PERIOD:
+      return Key::KeypadPeriod;
     case SDL_SCANCODE_SPACE:
       return Key::Space;
     case SDL_SCANCODE_RETURN:

@@ -62,7 +62,11 @@ class Component : public Object {
   // Physics and animation hooks.
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerExit(Collider& /*other*/) {}
+  // Every physics step after the enter while the two still overlap.
+  virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  // When two solids that touched no longer do (no contact points).
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
   virtual void OnAnimatorMove() {}
 
   // Called by the engine for every component of a scene once its builder is

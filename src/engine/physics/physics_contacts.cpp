@@ -42,6 +42,25 @@ void SendTo(Collider& c, Fn&& fn) {
   }
 }
 
+void SendStay(const Ref<Collider>& a, const Ref<Collider>& b) {
+  if (!a || !b) return;
+  SendTo(*a, [&](Component& c) {
+    if (b) c.OnTriggerStay(*b);
+  });
+  if (a && b) SendTo(*b, [&](Component& c) {
+    if (a) c.OnTriggerStay(*a);
+  });
+}
+
+void SendCollisionExit(const Ref<Collider>& a, const Ref<Collider>& b) {
+  if (!a || !b) return;
+  Collision forA{b.Get(), b->GetComponentInParent<Rigidbody>(), {}, Vector3(0)};
+  SendTo(*a, [&](Component& c) { c.OnCollisionExit(forA); });
+  if (!a || !b) return;
+  Collision forB{a.Get(), a->GetComponentInParent<Rigidbody>(), {}, Vector3(0)};
+  SendTo(*b, [&](Component& c) { c.OnCollisionExit(forB); });
+}
+
 void SendExit(const Ref<Collider>& a, const Ref<Collider>& b) {
   if (!a || !b) return;
   SendTo(*a, [&](Component& c) {
@@ -95,7 +114,17 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectContacts() {
       Collider* a = aIs0 ? c0 : c1;
       Collider* b = aIs0 ? c1 : c0;
       auto [it, inserted] = now.try_emplace(key, Pair{a, b, trigger});
-      if (was) continue;
+      if (was) {
+        if (inserted && trigger) {
+          ContactEvent e;
+          e.kind = ContactEvent::TriggerStay;
+          e.key = key;
+          e.a = a;
+          e.b = b;
+          events.push_back(std::move(e));
+        }
+        continue;
+      }
       if (inserted) {
         ContactEvent e;
         e.kind = trigger ? ContactEvent::TriggerEnter : ContactEvent::CollisionEnter;
@@ -113,9 +142,9 @@ std::vector<ContactEvent> PhysicsWorld::Impl::CollectContacts() {
     }
   }
   for (auto& [key, pair] : pairs)
-    if (pair.trigger && !now.contains(key)) {
+    if (!now.contains(key)) {
       ContactEvent e;
-      e.kind = ContactEvent::TriggerExit;
+      e.kind = pair.trigger ? ContactEvent::TriggerExit : ContactEvent::CollisionExit;
       e.key = key;
       e.a = pair.a;
       e.b = pair.b;
@@ -130,6 +159,10 @@ void PhysicsWorld::Impl::Deliver(const std::vector<ContactEvent>& events) {
     if (!e.a || !e.b) continue;
     switch (e.kind) {
       case ContactEvent::TriggerExit: SendExit(e.a, e.b); break;
+      case ContactEvent::TriggerStay:
+        if (pairs.contains(e.key)) SendStay(e.a, e.b);
+        break;
+      case ContactEvent::CollisionExit: SendCollisionExit(e.a, e.b); break;
       case ContactEvent::TriggerEnter:
         if (!pairs.contains(e.key)) break;  // one side left during earlier callbacks
         SendTo(*e.a, [&](Component& c) {

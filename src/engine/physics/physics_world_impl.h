@@ -99,7 +99,7 @@ struct Pair {
   bool trigger = false;
 };
 struct ContactEvent {
-  enum Kind { TriggerEnter, TriggerExit, CollisionEnter } kind = TriggerEnter;
+  enum Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit } kind = TriggerEnter;
   PairKey key;
   Ref<Collider> a, b;
   std::vector<ContactPoint> contacts;  // as `a` sees them

@@ -33,6 +33,11 @@ void TriggerEvents::OnTriggerEnter(engine::Collider& other) {
   }
 }
 
+void TriggerEvents::OnTriggerStay(engine::Collider& other) {
+  const int matches = MatchingTagCount(TriggerTags, other.gameObject());
+  for (int i = 0; i < matches; ++i) StayEvent.Invoke();
+}
+
 void TriggerEvents::OnTriggerExit(engine::Collider& other) {
   const int matches = MatchingTagCount(TriggerTags, other.gameObject());
   for (int i = 0; i < matches; ++i) {

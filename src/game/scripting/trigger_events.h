@@ -21,12 +21,15 @@ class TriggerEvents : public engine::Component {
   bool CheckIsAnimalState = false;
   engine::SceneEvent<> EnterEvent;
   engine::SceneEvent<> ExitEvent;
+  // Every physics step a tagged collider stays inside (a tool held on a spot).
+  engine::SceneEvent<> StayEvent;
   engine::Ref<ConditionalTriggerEvents> OnEnterConditionalEvents;
   engine::Ref<ConditionalTriggerEvents> OnExitConditionalEvents;
   bool OnExitButtonOff = true;
 
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
 
   void AddOnEnterConditionalEvent(ConditionalTriggerEvents* events);
   void AddOnExitConditionalEvent(ConditionalTriggerEvents* events);

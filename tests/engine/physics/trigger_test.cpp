@@ -149,3 +149,42 @@ TEST_F(PhysicsTest, TriggersNeverPush) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Counts the reports a tool held on a point relies on.
+struct StayAndPartCounter : engine::Component {
+  int stays = 0;
+  int exits = 0;
+  void OnTriggerStay(engine::Collider&) override { ++stays; }
+  void OnCollisionExit(const engine::Collision&) override { ++exits; }
+};
+
+TEST_F(TriggerTest, StayingInsideReportsEveryStepAfterTheEnterAndStopsOnLeaving) {
+  auto& ball = Visitor({0, 0, 0});
+  auto* zoneCount = zone->AddComponent<StayAndPartCounter>();
+  auto* ballCount = ball.AddComponent<StayAndPartCounter>();
+  Simulate(1);  // 50 steps: the first enters, the other 49 stay
+  EXPECT_EQ(zoneCount->stays, 49);
+  EXPECT_EQ(ballCount->stays, 49);
+  ball.transform().SetPosition({10, 0, 0});
+  Simulate(0.5f);
+  EXPECT_EQ(zoneCount->stays, 49);
+  EXPECT_EQ(zoneLog->Count("exit Visitor"), 1);
+}
+
+TEST_F(PhysicsTest, SolidsThatStopTouchingReportTheExitOnce) {
+  Floor();
+  auto& ball = Ball("Ball", {0, 0.5f, 0});
+  auto* count = ball.AddComponent<StayAndPartCounter>();
+  Simulate(0.5f);
+  ASSERT_EQ(count->exits, 0) << "resting on the floor";
+  Body(ball).SetUseGravity(false);
+  Body(ball).SetVelocity({0, 3, 0});
+  Simulate(1);
+  EXPECT_EQ(count->exits, 1);
+}
+
+}  // namespace
+}  // namespace physics_test
