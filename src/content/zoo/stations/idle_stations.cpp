@@ -21,8 +21,4 @@ void BuildSpecialInteractionStation(StationContext& context) {
   context.enclosure.SpecialInteractionStation = &IdlePad(context, "SpecialInteractionStation");
 }
 
-void BuildShowerStation(StationContext& context) {
-  context.enclosure.AnimalShowerStation = &IdlePad(context, "AnimalShowerStation");
-}
-
 }  // namespace content::zoo

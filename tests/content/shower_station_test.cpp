@@ -1,0 +1,74 @@
+// The lion's shower played in the ordinary zoo: the keeper steps onto the pad,
+// the close-up opens, and the tool held on each touch point in turn sprays,
+// scrubs and rinses the lion; the bath reports to the quests and hands the
+// controls back.
+#include <gtest/gtest.h>
+
+#include "content/scene_registry.h"
+#include "content/story_seen.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/care/animal_shower_manager.h"
+#include "game/care/drag_interactions.h"
+#include "game/enclosures/animal_enclosure.h"
+#include "game/zoo/game_progress_manager.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class ShowerStationTest : public testing_support::GameTest {
+ protected:
+  void SetUp() override {
+    content::RegisterScenes(world.Scenes());
+    prefs.SetInt("FirstPlay", 1);
+    content_testing::MarkStorySeen(prefs);
+    engine::LogCapture log;
+    ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
+    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Simple' started"); }));
+    EXPECT_EQ(world.Scenes().GetSceneByName("Gameplay")->DataErrorCount(), 0);
+    zoo = world.FindObjectOfType<game::GameProgressManager>();
+    keeper = world.Find("Keeper");
+    RunSeconds(0.3f);
+  }
+  game::GameProgressManager* zoo = nullptr;
+  engine::GameObject* keeper = nullptr;
+};
+
+TEST_F(ShowerStationTest, TheToolHeldOnEachPointBathsTheLionInThreeSteps) {
+  game::AnimalEnlosureObjects& lion = *zoo->AnimalEnlosureObjects[0];
+  engine::GameObject& station = *lion.AnimalShowerStation;
+  // The shower quest shows the station; the walk there is the path line's.
+  for (engine::Transform* t = &station.transform(); t; t = t->Parent()) t->gameObject().SetActive(true);
+  RunFrames(2);
+  auto* shower = station.GetComponent<game::AnimalShowerManager>();
+  ASSERT_NE(shower, nullptr);
+  keeper->transform().SetPosition(station.transform().Find("ShowerTrigger")->Position());
+  RunFrames(3);
+  ASSERT_NE(world.Find("ShowerCamera"), nullptr) << "the close-up opened";
+  EXPECT_EQ(shower->InstructionText->text, "LION IS READY FOR A BATH");
+  int completed = 0;
+  shower->OnShowerActivityComplete.AddListener([&] { ++completed; });
+  engine::GameObject& tool = *shower->ShowerAndSponge;
+  auto bathe = [&](const char* done) {
+    ASSERT_TRUE(shower->Continue->Click());
+    tool.GetComponent<game::DragObject>()->InUseState(true);  // held by the finger
+    for (int round = 0; round < 40 && shower->InstructionText->text != done; ++round)
+      for (const auto& point : shower->TriggerPoints) {
+        if (!point->ActiveSelf()) continue;
+        tool.transform().SetPosition(point->transform().Position());
+        RunFrames(3);
+      }
+    EXPECT_EQ(shower->InstructionText->text, done);
+  };
+  bathe("YAYY! SHOWERING COMPLETE");
+  bathe("SCRUBBING COMPLETE");
+  bathe("LION ALL CLEAN");
+  ASSERT_TRUE(shower->Continue->Click());
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(world.Find("ShowerCamera"), nullptr) << "the close-up closed";
+  EXPECT_EQ(world.Find("LionShowerControls"), nullptr);
+}
+
+}  // namespace
