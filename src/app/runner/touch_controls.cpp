@@ -30,6 +30,11 @@ TouchButtonSpot TouchControls::RunSpot(engine::Vector2 screen) {
   return {{screen.x - 0.13f * s, 0.28f * s}, 0.065f * s};
 }
 
+TouchButtonSpot TouchControls::PeeSpot(engine::Vector2 screen) {
+  float s = MinSide(screen);
+  return {{screen.x - 0.34f * s, 0.32f * s}, 0.09f * s};
+}
+
 float TouchControls::JoystickRadius(engine::Vector2 screen) { return 0.12f * MinSide(screen); }
 
 void TouchControls::Down(engine::World& world, engine::Vector2 screen, int finger,
@@ -45,6 +50,9 @@ void TouchControls::Down(engine::World& world, engine::Vector2 screen, int finge
   Role role;
   if (!ui.Active() && ui.Down(world, screen, p)) {
     role = Role::Ui;
+  } else if (input.TouchButtonOffered("Pee") && Inside(PeeSpot(screen), p)) {
+    role = Role::PeeButton;
+    input.PressButton("Pee");
   } else if (Inside(JumpSpot(screen), p)) {
     role = Role::JumpButton;
     input.PressButton("Jump");
@@ -83,6 +91,7 @@ void TouchControls::Move(engine::World& world, int finger, engine::Vector2 p, Ui
       break;
     case Role::JumpButton:
     case Role::RunButton:
+    case Role::PeeButton:
       break;
   }
   f.last = p;
@@ -100,6 +109,9 @@ void TouchControls::Up(engine::World& world, engine::Vector2 screen, int finger,
       break;
     case Role::RunButton:
       input.ReleaseButton("Run");
+      break;
+    case Role::PeeButton:
+      input.ReleaseButton("Pee");
       break;
     case Role::Ui:
       ui.Up(world, screen, p);

@@ -42,12 +42,14 @@ class TouchControls {
   bool Visible() const { return used_; }
   static TouchButtonSpot JumpSpot(engine::Vector2 screen);
   static TouchButtonSpot RunSpot(engine::Vector2 screen);
+  // Offered by the scene only (InputSystem::OfferTouchButton), left of Jump.
+  static TouchButtonSpot PeeSpot(engine::Vector2 screen);
   static float JoystickRadius(engine::Vector2 screen);
   // The joystick's base and knob while a finger holds it.
   std::optional<std::pair<engine::Vector2, engine::Vector2>> Joystick(engine::Vector2 screen) const;
 
  private:
-  enum class Role { JumpButton, RunButton, Ui, Scene, Joystick, CameraDrag };
+  enum class Role { JumpButton, RunButton, PeeButton, Ui, Scene, Joystick, CameraDrag };
   struct Finger {
     Role role;
     engine::Vector2 start;

@@ -1,5 +1,7 @@
 #include "app/window/game_window.h"
 
+#include "engine/input/input_system.h"
+
 #include <SDL2/SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -217,7 +219,7 @@ void GameWindow::Draw(engine::World& world) {
   const engine::Selectable* hovered = nullptr;
   if (auto mouse = input_.Mouse()) hovered = engine::UiHitTest(world, screen).At(*mouse).selectable;
   ui_.Paint(world, screen, input_.Ui().Pressed(), hovered);
-  PaintTouchControls(input_.Touch(), screen);
+  PaintTouchControls(input_.Touch(), screen, world.System<engine::InputSystem>().TouchButtonOffered("Pee"));
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

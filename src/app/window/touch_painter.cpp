@@ -21,9 +21,12 @@ void RoundButton(ImDrawList* list, const TouchButtonSpot& spot, engine::Vector2 
 
 }  // namespace
 
-void PaintTouchControls(const TouchControls& touch, engine::Vector2 screen) {
-  if (!touch.Visible()) return;
+void PaintTouchControls(const TouchControls& touch, engine::Vector2 screen, bool peeOffered) {
   ImDrawList* list = ImGui::GetForegroundDrawList();
+  // The spray button shows whenever the scene offers it: it is the game's
+  // only control there, with a mouse as much as with a finger.
+  if (peeOffered) RoundButton(list, TouchControls::PeeSpot(screen), screen, "SPRAY (P)");
+  if (!touch.Visible()) return;
   RoundButton(list, TouchControls::JumpSpot(screen), screen, "Jump");
   RoundButton(list, TouchControls::RunSpot(screen), screen, "Run");
   if (auto stick = touch.Joystick(screen)) {

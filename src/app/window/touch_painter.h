@@ -8,6 +8,6 @@ namespace app {
 
 class TouchControls;
 
-void PaintTouchControls(const TouchControls& touch, engine::Vector2 screen);
+void PaintTouchControls(const TouchControls& touch, engine::Vector2 screen, bool peeOffered);
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "content/ui_kit.h"
 #include "content/zoo/enclosures.h"
 #include "content/zoo/map.h"
+#include "content/zoo/spray_game.h"
 #include "content/zoo/story.h"
 #include "content/zoo/story_script.h"
 #include "content/zoo/ticket_booth.h"
@@ -67,6 +68,7 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.care = BuildCare(scene, zoo, *parts.hud.layers, parts.enclosures, parts.managers.progress);
   parts.rides = BuildRides(scene, zoo, *parts.hud.layers, parts.keeper, parts.managers);
   parts.cars = BuildCars(scene, zoo, *parts.hud.layers, parts.keeper, parts.managers);
+  BuildSprayGame(scene, zoo, *parts.hud.layers, parts.managers);
   parts.script = BuildStoryScript(scene, zoo, *parts.hud.layers, parts.keeper, parts.enclosures, parts.story,
                                   *parts.managers.progress);
   AssembleZoo(parts);

@@ -4,6 +4,7 @@
 // builder trusts it: prices are not negative, indices point into their lists.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,11 @@ struct CarSpec {
   engine::Vector3 parking{0, 0, 0};
 };
 
+// The water fight's pad.
+struct SprayGameSpec {
+  engine::Vector3 at{0, 0, 0};
+};
+
 struct ZooSpec {
   std::string file;  // where it was read from, for messages
   game::ZooType type = game::ZooType::Simple;
@@ -161,6 +167,7 @@ struct ZooSpec {
   std::vector<PlaceSpec> places;
   RidesSpec rides;
   std::vector<CarSpec> cars;
+  std::optional<SprayGameSpec> sprayGame;
   std::vector<std::string> ambience;  // looping sounds of the zoo (content/sounds)
   StoryScriptSpec script;
 };

@@ -174,7 +174,7 @@ PlaceSpec ReadPlace(const Node& node, std::size_t enclosures) {
 }
 
 ZooSpec ReadZoo(const Node& root) {
-  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars",
+  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars", "sprayGame",
                "ambience", kStoryScriptFields[0], kStoryScriptFields[1], kStoryScriptFields[2], kStoryScriptFields[3]});
   ZooSpec zoo;
   zoo.type = root["type"].OneOf<game::ZooType>(
@@ -197,6 +197,10 @@ ZooSpec ReadZoo(const Node& root) {
   }
   if (root.Has("rides")) zoo.rides = ReadRides(root["rides"]);
   if (root.Has("cars")) zoo.cars = ReadCars(root["cars"]);
+  if (root.Has("sprayGame")) {
+    root["sprayGame"].Object({"at"});
+    zoo.sprayGame = SprayGameSpec{root["sprayGame"]["at"].Vector()};
+  }
   if (root.Has("ambience"))
     for (const Node& sound : root["ambience"].List(0)) {
       zoo.ambience.push_back(sound.Text());

@@ -44,6 +44,12 @@ class InputSystem : public WorldSystem {
   std::vector<std::string> AxisNames() const;
 
   void PressButton(std::string_view name) { buttons_.Press(std::string(name)); }
+  // A button the scene wants on the touch overlay while it needs it ("Pee"
+  // during the spray gun); the overlay shows and takes it only then.
+  void OfferTouchButton(std::string_view name, bool offered) {
+    if (offered) offered_.insert(std::string(name)); else offered_.erase(std::string(name));
+  }
+  bool TouchButtonOffered(std::string_view name) const { return offered_.contains(std::string(name)); }
   void ReleaseButton(std::string_view name) { buttons_.Release(std::string(name)); }
   bool GetButton(std::string_view name) const { return buttons_.Held(name); }
   bool GetButtonDown(std::string_view name) const { return buttons_.Down(name); }
@@ -115,6 +121,7 @@ class InputSystem : public WorldSystem {
   PressStates<std::string> buttons_;
   PressStates<Key> keys_;
   TouchTracker touches_;
+  std::set<std::string> offered_;
   PointerTracker pointer_;
 };
 

@@ -36,6 +36,18 @@ bool GunMechanics::ValidateSceneData(engine::Scene& scene) const {
   return false;
 }
 
+void GunMechanics::Restart(float supply) {
+  StopAllRoutines();
+  TotalAmount = supply;
+  currentDamageStatus = 0;
+  hasArrived = false;
+  Hit = Dodge = false;
+  canPlaySound = true;
+  WaitForNextSound = 0;
+  if (AttackGuage) AttackGuage->SetValue(TotalAmount / 100);
+  if (EnemyDamageGuage) EnemyDamageGuage->SetValue(0);
+}
+
 void GunMechanics::FixedUpdate() {
   if (!AimPoints || AimPoints->ChildCount() == 0) return;
   if (!hasArrived) {

@@ -47,6 +47,8 @@ class GunMechanics : public engine::Component {
 
   bool ValidateSceneData(engine::Scene& scene) const override;
   void FixedUpdate() override;
+  // A fresh game: full supply, no damage, gauges back, the marker moving.
+  void Restart(float supply = 100);
 
   float DamageDone() const { return currentDamageStatus; }
   bool Hitting() const { return Hit; }

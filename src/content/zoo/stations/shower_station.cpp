@@ -82,7 +82,7 @@ GameObject& BuildTool(StationContext& context, GameObject& root, game::AnimalSho
   engine::Scene& scene = context.scene;
   GameObject& tool = scene.CreateGameObject("ShowerAndSponge", &root.transform());
   tool.SetTag(kToolTag);
-  tool.transform().SetLocalPosition({-1.2f, 1.2f, 0.4f});
+  tool.transform().SetLocalPosition({-1.4f, 1.3f, 1.3f});
   tool.AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
   tool.GetComponent<engine::SphereCollider>()->SetIsTrigger(true);
   tool.AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
@@ -128,8 +128,9 @@ void BuildTouchPoints(StationContext& context, GameObject& animal, game::AnimalS
     contact->StayEvent.AddListener(Ref<game::AnimalShowerManager>(&shower), &game::AnimalShowerManager::UseItem, i);
     point.SetActive(false);
     shower.TriggerPoints.emplace_back(&point);
-    shower.Bubbles.emplace_back(&Spray(scene, animal, "Foam" + n, kTouchPoints[i], kFoam, 0.3f, -0.05f));
-    Spray(scene, shower.Bubbles.back()->gameObject(), "FoamCore" + n, {0, 0, 0}, kFoam, 0.1f, 0);
+    // Foam clings: it barely moves and hardly rises.
+    shower.Bubbles.emplace_back(&Spray(scene, animal, "Foam" + n, kTouchPoints[i], kFoam, 0.04f, -0.005f));
+    Spray(scene, shower.Bubbles.back()->gameObject(), "FoamCore" + n, {0, 0, 0}, kFoam, 0.02f, 0);
     shower.WaterTrickle.emplace_back(&Spray(scene, animal, "Trickle" + n, kTouchPoints[i], kWater, 0.2f, 1));
   }
   for (int i = 0; i < 2; ++i)
@@ -186,7 +187,7 @@ void Wire(StationContext& context, GameObject& root, GameObject& controls, GameO
       if (go) go->SetActive(false);
     if (game::GameManager* gm = game::GameManager::Instance()) gm->SetControlls(true);
   };
-  auto& pad = MakeTriggerVolume(context.scene, "ShowerTrigger", root, {0, 1.5f, -0.6f}, {2.4f, 3, 2.4f});
+  auto& pad = MakeTriggerVolume(context.scene, "ShowerTrigger", root, {0, 1.5f, -0.6f}, {3.2f, 3, 3.2f});
   pad.EnterEvent.AddListener([showerRef, controlsRef, zoo] {
     if (!showerRef || !controlsRef || controlsRef->ActiveSelf()) return;
     if (zoo) {
@@ -202,7 +203,7 @@ void Wire(StationContext& context, GameObject& root, GameObject& controls, GameO
     if (game::RandomTaskAssigner* quests = ZooQuests(zoo))
       quests->ShoweringTaskComplete(EnclosureNumber(zoo, enclosure.Get()));
   });
-  MakeButton(context.scene, controls, context.enclosureSpec.animal + "ShowerLeave", "LEAVE", {1, 0}, {-110, 110},
+  MakeButton(context.scene, controls, context.enclosureSpec.animal + "ShowerLeave", "LEAVE", {0.5f, 0}, {250, 110},
              {180, 80})
       .onClick.AddListener(close);
 }
@@ -216,14 +217,16 @@ void BuildShowerStation(StationContext& context) {
   MakeFloatingIcon(scene, root, "ShowerSign", 3.2f, kShower, Shape::Cylinder);
   auto* shower = root.AddComponent<game::AnimalShowerManager>();
   shower->EnclosureTitle = context.enclosureSpec.title;
-  shower->ShowerIncrementRate = 2;
-  shower->BubblesIncrementrate = 2;
+  shower->ShowerIncrementRate = 6;
+  shower->BubblesIncrementrate = 6;
   GameObject& animal = BuildAnimal(context, root);
   shower->ShowerAndSponge = &BuildTool(context, root, *shower);
   BuildTouchPoints(context, animal, *shower);
   GameObject& camera = scene.CreateGameObject("ShowerCamera", &root.transform());
-  camera.transform().SetLocalPosition({-3.2f, 2.4f, 1.6f});
-  camera.transform().SetLocalRotation(engine::LookRotation(Vector3(3.2f, -1.2f, 0)));
+  // Square to the animal's side, so every touch point and the resting tool
+  // lie about one depth away: the dragged tool meets them.
+  camera.transform().SetLocalPosition({0, 2.6f, -2.0f});
+  camera.transform().SetLocalRotation(engine::LookRotation(Vector3(0, -1.4f, 3.6f)));
   camera.AddComponent<engine::VirtualCamera>()->priority = 40;
   camera.SetActive(false);
   shower->ShowerCamera = &camera;
