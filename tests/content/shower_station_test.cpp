@@ -8,6 +8,7 @@
 #include "content/story_seen.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/care/animal_shower_manager.h"
@@ -69,6 +70,27 @@ TEST_F(ShowerStationTest, TheToolHeldOnEachPointBathsTheLionInThreeSteps) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(world.Find("ShowerCamera"), nullptr) << "the close-up closed";
   EXPECT_EQ(world.Find("LionShowerControls"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The water fight on its pad: SPRAY held soaks the wandering-aim visitor,
+// pays 50 and hands the controls back; the touch button is offered only
+// while the game runs.
+TEST_F(ShowerStationTest, TheWaterFightSoaksTheVisitorAndPaysFifty) {
+  auto& input = world.System<engine::InputSystem>();
+  const int before = prefs.GetInt("Duzivari");
+  keeper->transform().SetPosition(world.Find("SprayTrigger")->transform().Position());
+  RunFrames(3);
+  ASSERT_NE(world.Find("SprayLeave"), nullptr) << "the game opened";
+  EXPECT_TRUE(input.TouchButtonOffered("Pee"));
+  input.PressButton("Pee");
+  EXPECT_TRUE(RunUntil(60 * 20, [&] { return world.Find("SprayLeave") == nullptr; }));
+  input.ReleaseButton("Pee");
+  EXPECT_EQ(prefs.GetInt("Duzivari"), before + 50);
+  EXPECT_FALSE(input.TouchButtonOffered("Pee"));
 }
 
 }  // namespace
