@@ -15,7 +15,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/care/drag_interactions.h"
-#include "game/session/game_manager.h"
+#include "game/player/player_control.h"
 #include "game/zoo/game_progress_manager.h"
 
 namespace game {
@@ -117,7 +117,7 @@ void AnimalShowerManager::StartNextStep() {
       if (SFX_Audio) SFX_Audio->Stop();
       OnShowerActivityComplete.Invoke();
       if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->ActivateHoverboard(false);
-      if (GameManager* gm = GameManager::Instance()) gm->SwitchToOtherPlayer();
+      SwitchKeeperToHuman();
       if (GameProgressManager* zoo = GameProgressManager::Instance()) zoo->PathActive(true);
       break;
   }
