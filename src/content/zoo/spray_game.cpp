@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/care/spray_gun.h"
 #include "game/core/wallet.h"
 #include "game/scripting/trigger_events.h"
@@ -98,8 +99,10 @@ void BuildSprayGame(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers,
   MakeShape(scene, "WaterGunBody", Shape::Box, {0, 0, -0.2f}, {0.14f, 0.16f, 0.5f}, {0.95f, 0.4f, 0.1f, 1},
             &nozzle.transform());
 
-  GameObject& hud = layers.Panel(HudLayer::Hud, "SprayControls", {0.5f, 0.5f}, {0, 0}, {10, 10}, {0, 0, 0, 0});
-  hud.GetComponent<engine::Image>()->color = {0, 0, 0, 0};
+  // A transparent layer over the whole screen for the game's own controls.
+  GameObject& hud = scene.CreateGameObject("SprayControls", &layers.Canvas().transform());
+  layers.Put(hud, HudLayer::Hud);
+  hud.AddComponent<engine::UiRect>()->Stretch();
   auto* gun = marker.AddComponent<game::GunMechanics>();
   gun->AimPoints = &points.transform();
   gun->PeeParticle = &Jet(scene, nozzle, "WaterStream", 9, 60);
@@ -110,9 +113,9 @@ void BuildSprayGame(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers,
   gun->waitBeforeMoving = 0.6f;
   gun->Damage = 1.5f;
   gun->AttackAmount = 0.25f;
-  gun->AttackGuage = &Gauge(scene, hud, "SprayWaterLeft", "WATER LEFT", {0, 320});
-  gun->EnemyDamageGuage = &Gauge(scene, hud, "SpraySoaked", "SOAKED", {0, 280});
-  GameObject& aim = MakePanel(scene, hud, "SprayOnTarget", {0.5f, 1}, {0, 236}, {180, 40});
+  gun->AttackGuage = &Gauge(scene, hud, "SprayWaterLeft", "WATER LEFT", {0, -150});
+  gun->EnemyDamageGuage = &Gauge(scene, hud, "SpraySoaked", "SOAKED", {0, -190});
+  GameObject& aim = MakePanel(scene, hud, "SprayOnTarget", {0.5f, 1}, {0, -236}, {180, 40});
   MakeLabel(scene, aim, "SprayOnTargetText", "ON TARGET", {0.5f, 0.5f}, {0, 0}, {180, 40}, 20);
   gun->CrossHair = aim.GetComponent<engine::Image>();
   gun->offTarget = {0.3f, 0.3f, 0.35f, 0.9f};
@@ -127,8 +130,9 @@ void BuildSprayGame(engine::Scene& scene, const ZooSpec& zoo, HudLayers& layers,
   keys->AimPoint = gun;
 
   GameObject& camera = scene.CreateGameObject("SprayCamera", &root.transform());
-  camera.transform().SetLocalPosition({0, 1.7f, -0.6f});
-  camera.transform().SetLocalRotation(engine::LookRotation(Vector3(0, -0.15f, 1)));
+  // Over the keeper's right shoulder, so the keeper does not hide the visitor.
+  camera.transform().SetLocalPosition({0.9f, 1.9f, -0.8f});
+  camera.transform().SetLocalRotation(engine::LookRotation(Vector3(-0.9f, -0.8f, 5.8f)));
   camera.AddComponent<engine::VirtualCamera>()->priority = 40;
   camera.SetActive(false);
   MakeLabel(scene, hud, "SprayHint", "HOLD SPRAY (P) WHEN THE RED AIM IS ON THE VISITOR", {0.5f, 0}, {0, 60},
