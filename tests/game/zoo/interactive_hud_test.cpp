@@ -90,6 +90,9 @@ TEST_F(ButtonBindersTest, ANegativeUnlockAmountIsRefusedWhenTheSceneIsBuilt) {
   EXPECT_TRUE(log.Contains("scene 'Gameplay': AssignUnlockPanelEvents 'GateUnlock': unlockAmount -500 is negative"));
   unlock->AssignEvents();
   EXPECT_EQ(unlock->UnlockButton->onClick.ListenerCount(), 0u) << "no binding that pays the player";
+  // The scene lives on this test's stack: its objects go with it.
+  world.DestroyImmediate(unlock->UnlockButton->gameObject());
+  world.DestroyImmediate(unlock->gameObject());
 }
 
 }  // namespace
