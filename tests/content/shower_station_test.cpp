@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/care/animal_shower_manager.h"
+#include "engine/anim/animator.h"
 #include "game/care/drag_interactions.h"
 #include "game/enclosures/animal_enclosure.h"
 #include "game/zoo/game_progress_manager.h"
@@ -91,6 +92,40 @@ TEST_F(ShowerStationTest, TheWaterFightSoaksTheVisitorAndPaysFifty) {
   input.ReleaseButton("Pee");
   EXPECT_EQ(prefs.GetInt("Duzivari"), before + 50);
   EXPECT_FALSE(input.TouchButtonOffered("Pee"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lion's treatment at its unlocked animal-control pad: the syringe
+// dragged onto the red spot parks there, INJECT shows 1.5 s later, and the
+// injection ends the camera focus.
+TEST_F(ShowerStationTest, TheSyringeDraggedToTheSpotIsParkedAndInjectEndsTheFocus) {
+  game::AnimalEnlosureObjects& lion = *zoo->AnimalEnlosureObjects[0];
+  engine::GameObject& station = *lion.AnimalControlStation;
+  prefs.SetInt("LionAnimalControlUnlocked", 1);
+  for (engine::Transform* t = &station.transform(); t; t = t->Parent()) t->gameObject().SetActive(false);
+  for (engine::Transform* t = &station.transform(); t; t = t->Parent()) t->gameObject().SetActive(true);
+  RunFrames(2);
+  keeper->transform().SetPosition(station.transform().Find("ControlPad/TreatmentTrigger")->Position());
+  RunFrames(3);
+  ASSERT_NE(world.Find("LionTreatmentControls"), nullptr) << "the treatment opened";
+  engine::GameObject& syringe = *world.Find("Syringe");
+  auto* tool = syringe.GetComponent<game::Drag_3d_Objects>();
+  tool->OnPointerDown({{0, 0}, {0, 0}, {0, 0}});  // the finger takes it
+  syringe.transform().SetPosition(world.Find("TreatmentSpot")->transform().Position());
+  RunFrames(3);
+  tool->OnPointerUp({{0, 0}, {0, 0}, {0, 0}});
+  EXPECT_FALSE(tool->canDrag) << "parked at the spot";
+  RunSeconds(1.6f);
+  engine::GameObject* inject = world.Find("LionInjectButton");
+  ASSERT_NE(inject, nullptr) << "INJECT shows 1.5 s after parking";
+  EXPECT_EQ(world.Find("TreatmentSpot"), nullptr);
+  ASSERT_TRUE(inject->GetComponent<engine::Button>()->Click());
+  EXPECT_TRUE(syringe.GetComponent<engine::Animator>()->GetBool("Injected"));
+  RunSeconds(2.2f);
+  EXPECT_EQ(world.Find("LionTreatmentControls"), nullptr) << "the focus ended";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/zoo/stations/station_builders.h"
 #include "content/zoo/stations/station_parts.h"
+#include "content/zoo/stations/treatment.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/core/pref_keys.h"
@@ -30,6 +31,7 @@ void BuildControlStation(StationContext& context) {
         engine::SetActive(padRef, unlocked);
         engine::SetActive(lockRef, !unlocked);
       });
+  BuildTreatment(inside, spot, pad);
   context.enclosure.AnimalControlStation = &spot;
   context.enclosure.AnimalControlLock = &lock;
 }
