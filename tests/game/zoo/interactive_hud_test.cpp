@@ -11,7 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/text.h"
 #include "game/zoo/button_binders.h"
+#include "game/zoo/game_progress_manager.h"
 #include "game/zoo/interactive_hud.h"
 #include "support/game_fixture.h"
 
@@ -93,6 +95,33 @@ TEST_F(ButtonBindersTest, ANegativeUnlockAmountIsRefusedWhenTheSceneIsBuilt) {
   // The scene lives on this test's stack: its objects go with it.
   world.DestroyImmediate(unlock->UnlockButton->gameObject());
   world.DestroyImmediate(unlock->gameObject());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ButtonBindersTest, TheSecondItemReplacesTheFirstsUnlockActionAndCost) {
+  auto* zoo = Create("Zoo").AddComponent<game::GameProgressManager>();
+  zoo->Cost_Text = Create("Cost").AddComponent<engine::Text>();
+  auto* button = Create("UnlockButton").AddComponent<engine::Button>();
+  std::vector<std::string> unlocked;
+  auto binder = [&](const char* name, int price) {
+    auto* b = Create(name).AddComponent<game::AssignUnlockPanelEvents>();
+    b->UnlockButton = button;
+    b->unlockAmount = price;
+    b->OnUnlock.AddListener([&unlocked, name] { unlocked.push_back(name); });
+    return b;
+  };
+  auto* feeding = binder("FeedingLock", 100);
+  auto* control = binder("ControlLock", 250);
+  feeding->AssignEvents();
+  control->AssignEvents();
+  EXPECT_EQ(zoo->Cost_Text->text, "COST : 250");
+  prefs.SetInt("Duzivari", 1000);
+  ASSERT_TRUE(button->Click());
+  EXPECT_EQ(unlocked, std::vector<std::string>{"ControlLock"});
+  EXPECT_EQ(prefs.GetInt("Duzivari"), 750);
 }
 
 }  // namespace
