@@ -103,6 +103,20 @@ const BadFile kBadFiles[] = {
      "enclosures[0].school.quantity: must be above 0"},
     {"school speed of zero", [](json& z) { z["enclosures"][0]["school"] = {{"species", {"Shark"}}, {"quantity", 2}, {"speed", 0}}; },
      "enclosures[0].school.speed: must be above 0"},
+    {"patrol of no waypoints",
+     [](json& z) {
+       z["patrols"] = json::parse(R"([{"name": "K", "waypoints": [], "viewRadius": 9, "viewAngle": 90,
+         "hearFarRadius": 6, "hearCloseRadius": 3, "chaseRadius": 8, "caughtRadius": 1, "patrolSpeed": 1,
+         "chaseSpeed": 3, "caughtReturn": [0, 0, 0], "caughtText": "Caught"}])");
+     },
+     "patrols[0].waypoints: needs at least 1 entries"},
+    {"negative waypoint wait",
+     [](json& z) {
+       z["patrols"] = json::parse(R"([{"name": "K", "waypoints": [{"at": [0, 0, 5], "wait": -2}], "viewRadius": 9,
+         "viewAngle": 90, "hearFarRadius": 6, "hearCloseRadius": 3, "chaseRadius": 8, "caughtRadius": 1,
+         "patrolSpeed": 1, "chaseSpeed": 3, "caughtReturn": [0, 0, 0], "caughtText": "Caught"}])");
+     },
+     "patrols[0].waypoints[0].wait: is negative"},
     {"negative price", [](json& z) { z["enclosures"][1]["price"] = -5; }, "enclosures[1].price: -5 is negative"},
     {"negative station price", [](json& z) { z["enclosures"][0]["stations"][1]["price"] = -300; },
      "enclosures[0].stations[1].price: -300 is negative"},

@@ -8,6 +8,7 @@
 #include "content/ui_kit.h"
 #include "content/zoo/enclosures.h"
 #include "content/zoo/map.h"
+#include "content/zoo/patrols.h"
 #include "content/zoo/spray_game.h"
 #include "content/zoo/story.h"
 #include "content/zoo/story_script.h"
@@ -72,6 +73,7 @@ void BuildZooScene(engine::Scene& scene, const ZooSpec& zoo) {
   parts.script = BuildStoryScript(scene, zoo, *parts.hud.layers, parts.keeper, parts.enclosures, parts.story,
                                   *parts.managers.progress);
   AssembleZoo(parts);
+  BuildPatrols(scene, zoo, *parts.hud.layers, parts.keeper);
   BuildZooLife(scene, parts);
 }
 

@@ -155,6 +155,22 @@ struct SprayGameSpec {
   engine::Vector3 at{0, 0, 0};
 };
 
+struct PatrolWaypointSpec {
+  engine::Vector3 at{0, 0, 0};
+  float wait = 1;  // seconds
+};
+
+// A keeper who walks a route and chases and catches the player it notices.
+struct PatrolSpec {
+  std::string name;
+  std::vector<PatrolWaypointSpec> waypoints;  // the first is where it starts
+  float viewRadius = 12, viewAngle = 90, hearFarRadius = 8, hearCloseRadius = 4;
+  float chaseRadius = 10, caughtRadius = 1.5f;
+  float patrolSpeed = 1.5f, chaseSpeed = 3.5f;
+  engine::Vector3 caughtReturn{0, 0, 0};  // where the caught player is walked back to
+  std::string caughtText;
+};
+
 struct ZooSpec {
   std::string file;  // where it was read from, for messages
   game::ZooType type = game::ZooType::Simple;
@@ -167,6 +183,7 @@ struct ZooSpec {
   std::vector<PlaceSpec> places;
   RidesSpec rides;
   std::vector<CarSpec> cars;
+  std::vector<PatrolSpec> patrols;
   std::optional<SprayGameSpec> sprayGame;
   std::vector<std::string> ambience;  // looping sounds of the zoo (content/sounds)
   StoryScriptSpec script;

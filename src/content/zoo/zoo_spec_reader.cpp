@@ -173,8 +173,37 @@ PlaceSpec ReadPlace(const Node& node, std::size_t enclosures) {
   return place;
 }
 
+PatrolSpec ReadPatrol(const Node& node) {
+  node.Object({"name", "waypoints", "viewRadius", "viewAngle", "hearFarRadius", "hearCloseRadius", "chaseRadius",
+               "caughtRadius", "patrolSpeed", "chaseSpeed", "caughtReturn", "caughtText"});
+  PatrolSpec patrol;
+  patrol.name = node["name"].Text();
+  for (const Node& point : node["waypoints"].List(1)) {
+    point.Object({"at", "wait"});
+    PatrolWaypointSpec waypoint{point["at"].Vector()};
+    if (point.Has("wait")) {
+      waypoint.wait = point["wait"].Number();
+      if (waypoint.wait < 0) point["wait"].Refuse("is negative");
+    }
+    patrol.waypoints.push_back(waypoint);
+  }
+  patrol.viewRadius = node["viewRadius"].Positive();
+  patrol.viewAngle = node["viewAngle"].Positive();
+  patrol.hearFarRadius = node["hearFarRadius"].Positive();
+  patrol.hearCloseRadius = node["hearCloseRadius"].Positive();
+  patrol.chaseRadius = node["chaseRadius"].Positive();
+  patrol.caughtRadius = node["caughtRadius"].Positive();
+  patrol.patrolSpeed = node["patrolSpeed"].Positive();
+  patrol.chaseSpeed = node["chaseSpeed"].Positive();
+  patrol.caughtReturn = node["caughtReturn"].Vector();
+  patrol.caughtText = node["caughtText"].Text();
+  if (patrol.viewAngle > 360) node["viewAngle"].Refuse("is wider than a full turn");
+  if (patrol.hearCloseRadius > patrol.hearFarRadius) node["hearCloseRadius"].Refuse("is beyond hearFarRadius");
+  return patrol;
+}
+
 ZooSpec ReadZoo(const Node& root) {
-  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars", "sprayGame",
+  root.Object({"type", "scenes", "prefs", "economy", "keeperSpawn", "enclosures", "story", "places", "rides", "cars", "patrols", "sprayGame",
                "ambience", kStoryScriptFields[0], kStoryScriptFields[1], kStoryScriptFields[2], kStoryScriptFields[3]});
   ZooSpec zoo;
   zoo.type = root["type"].OneOf<game::ZooType>(
@@ -197,6 +226,13 @@ ZooSpec ReadZoo(const Node& root) {
   }
   if (root.Has("rides")) zoo.rides = ReadRides(root["rides"]);
   if (root.Has("cars")) zoo.cars = ReadCars(root["cars"]);
+  if (root.Has("patrols")) {
+    UniqueNames patrols;
+    for (const Node& patrol : root["patrols"].List(1)) {
+      zoo.patrols.push_back(ReadPatrol(patrol));
+      patrols.Add(patrol["name"], zoo.patrols.back().name);
+    }
+  }
   if (root.Has("sprayGame")) {
     root["sprayGame"].Object({"at"});
     zoo.sprayGame = SprayGameSpec{root["sprayGame"]["at"].Vector()};

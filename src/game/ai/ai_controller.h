@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -30,6 +31,8 @@ class AIController : public engine::Component {
  public:
   std::shared_ptr<AIState> CurrentState;
   std::shared_ptr<AIState> RemainInState;
+  // Every state of the machine, kept alive here (transitions name them weakly).
+  std::vector<std::shared_ptr<AIState>> States;
   engine::Ref<WayPointGenerator> Waypoints;
   engine::Ref<engine::Transform> Eyes;
   engine::Ref<engine::Transform> target;
