@@ -152,3 +152,18 @@ TEST_F(Routines, InactiveOwnerCannotStartRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroying the owner while an awaited routine waits tears both frames down
+// once; later frames touch neither.
+TEST_F(Routines, DestroyingTheOwnerWhileAnAwaitedRoutineWaitsEndsBothCleanly) {
+  RoutineHandle handle = waiter.StartRoutine(waiter.Parent());
+  RunFrames(2);
+  world.Destroy(waiter.gameObject());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(world.Routines().WaitingCount(), 0u);
+}
+
+}  // namespace
