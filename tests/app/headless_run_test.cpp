@@ -216,6 +216,8 @@ TEST_F(HeadlessRun, BenchFramesReportsFrameTimes) {
   ASSERT_EQ(Run({"--headless", "--scene", "Yard", "--bench-frames", "30"}), 0) << err.str();
   EXPECT_NE(out.str().find("frames 30: median"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("99th percentile"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("physics: median"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("drawing:"), std::string::npos) << out.str();
 }
 
 TEST_F(HeadlessRun, AReplayedScriptLeavesTheSameDigestAndAnotherScriptDoesNot) {

@@ -187,6 +187,7 @@ int Run::Execute() {
   if (options_.autoplay) bot_ = std::make_unique<Autoplay>();
   loop.SetAutoplay(bot_.get());
   loop.SetPaced(view_ && !options_.benchFrames);
+  world_.TimeFixedSteps(options_.benchFrames.has_value());
   if (!options_.launchLink.empty()) world_.System<engine::AppLinks>().SetLaunchUrl(options_.launchLink);
   // The scene loads at the end of this first frame; script time starts after it.
   world_.Scenes().LoadScene(sceneName_);
@@ -229,7 +230,7 @@ int Run::Finish(FrameLoop& loop, bool ranAll) {
   }
   if (!WriteAudio()) code = kRunError;
   if (options_.benchFrames)
-    out_ << "zookeeper: " << FormatFrameStats(SummarizeFrameTimes(loop.FrameTimesMs())) << "\n";
+    out_ << "zookeeper: " << FormatFrameReport(loop.FrameSamples(), view_ != nullptr) << "\n";
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", loop.Time());
   out_ << "zookeeper: ran " << loop.FramesRun() << " frames (" << seconds << " s) of '"

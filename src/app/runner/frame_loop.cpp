@@ -43,10 +43,13 @@ bool FrameLoop::RunFrame(bool draw) {
   }
   if (bot_) bot_->BeforeFrame(world_, screenSize_, Time());
   world_.Tick(kFrameStep);
+  current_.physicsUs += world_.LastFixedStepSeconds() * 1e6;
   ++frame_;
   if (view_ && draw) {
     TellCamerasScreenSize();
+    auto start = Clock::now();
     view_->Draw(world_);
+    current_.drawUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     holding_ = true;
   }
   return true;
@@ -58,6 +61,7 @@ int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
          !(script_ && script_->Failure()) && !(bot_ && bot_->Finished())) {
     // A frame's time includes its present: software GL does its work there.
     auto start = Clock::now();
+    current_ = {};
     int behind = paced_ ? Pace() : 0;
     // The last frame is always drawn.
     int undrawn = frames ? std::min(behind, *frames - ran - 1) : behind;
@@ -67,7 +71,8 @@ int FrameLoop::Run(std::optional<int> frames, bool holdLastPresent) {
     ++ran;
     if (!(last && holdLastPresent)) PresentHeld();
     auto end = Clock::now();
-    frameTimesMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    current_.totalUs = std::chrono::duration<double, std::micro>(end - start).count();
+    frameSamples_.push_back(current_);
   }
   return ran;
 }
@@ -106,7 +111,9 @@ int FrameLoop::Pace() {
 void FrameLoop::PresentHeld() {
   if (!holding_) return;
   holding_ = false;
+  auto start = Clock::now();
   view_->Present();
+  current_.drawUs += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 }  // namespace app

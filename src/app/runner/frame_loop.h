@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/runner/frame_stats.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class FrameLoop {
   double Time() const { return frame_ * static_cast<double>(kFrameStep); }
   long FramesRun() const { return frame_; }
   engine::Vector2 ScreenSize() const { return screenSize_; }
-  const std::vector<double>& FrameTimesMs() const { return frameTimesMs_; }
+  const std::vector<FrameSample>& FrameSamples() const { return frameSamples_; }
 
  private:
   void TellCamerasScreenSize();
@@ -70,7 +71,8 @@ class FrameLoop {
   long frame_ = 0;
   std::chrono::steady_clock::time_point origin_;
   long originFrame_ = -1;
-  std::vector<double> frameTimesMs_;
+  std::vector<FrameSample> frameSamples_;
+  FrameSample current_;  // the frame being measured
 };
 
 }  // namespace app

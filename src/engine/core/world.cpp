@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -71,7 +72,13 @@ void World::Tick(float dt) {
   ++clock_.frameCount;
 
   ForEachSystem([](WorldSystem& s) { s.BeginFrame(); });
-  RunFixedSteps();
+  if (timeFixedSteps_) {
+    auto start = std::chrono::steady_clock::now();
+    RunFixedSteps();
+    lastFixedStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  } else {
+    RunFixedSteps();
+  }
   RunStarts();
   RunTickList(kTickUpdate);
   routines_.RunFrameWaits(clock_.time, clock_.unscaledTime, clock_.frameCount);

@@ -45,6 +45,11 @@ class World {
   bool QuitRequested() const { return quitRequested_; }
   int ExitCode() const { return exitCode_; }
 
+  // Benchmarks split a frame's cost: with timing on, the wall seconds the
+  // last Tick spent in fixed steps (FixedUpdate, physics, fixed-step waits).
+  void TimeFixedSteps(bool on) { timeFixedSteps_ = on; }
+  double LastFixedStepSeconds() const { return lastFixedStepSeconds_; }
+
   Clock& GetClock() { return clock_; }
   SceneManager& Scenes() { return scenes_; }
   RoutineScheduler& Routines() { return routines_; }
@@ -154,6 +159,8 @@ class World {
   int buildDepth_ = 0;
   Scene* buildScene_ = nullptr;
   bool objectsRemoved_ = false;
+  bool timeFixedSteps_ = false;
+  double lastFixedStepSeconds_ = 0;
   bool quitRequested_ = false;
   int exitCode_ = 0;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
