@@ -17,13 +17,13 @@ struct Played {
   std::string out, err;
 };
 
-Played Autoplay(const std::string& size) {
+Played Autoplay(const std::string& size, const std::string& scene = "Gameplay") {
   std::ostringstream out, err;
   app::AppEnvironment env;
   env.registerScenes = content::RegisterScenes;
   env.out = &out;
   env.err = &err;
-  int code = app::AppMain({"--headless", "--autoplay", "--scene", "Gameplay", "--seed", "7", "--size", size}, env);
+  int code = app::AppMain({"--headless", "--autoplay", "--scene", scene, "--seed", "7", "--size", size}, env);
   return {code, out.str(), err.str()};
 }
 
@@ -42,6 +42,30 @@ TEST_P(AutoplayTest, TheBotFinishesTheFirstChapterFromAFreshStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, AutoplayTest, ::testing::Values("1280x720", "720x1280"));
+
+// The other zoos' first chapters, from their own files and markers.
+struct OtherZoo {
+  const char* scene;
+  const char* lastCheckpoint;
+  const char* unlocked;
+};
+
+class OtherZooAutoplay : public ::testing::TestWithParam<OtherZoo> {
+ protected:
+  void SetUp() override { engine::PreferenceStore::Current().DeleteAll(); }
+};
+
+TEST_P(OtherZooAutoplay, TheBotFinishesTheFirstChapterFromAFreshStore) {
+  Played run = Autoplay("1280x720", GetParam().scene);
+  EXPECT_EQ(run.code, 0) << run.err;
+  auto& store = engine::PreferenceStore::Current();
+  EXPECT_EQ(store.GetInt(GetParam().lastCheckpoint), 1);
+  EXPECT_EQ(store.GetInt(GetParam().unlocked), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoos, OtherZooAutoplay,
+                         ::testing::Values(OtherZoo{"Gameplay1", "Dino02", "TriceratopsFeedingStationUnlocked"},
+                                           OtherZoo{"Gameplay2", "Aqua02", "ClownfishFeedingStationUnlocked"}));
 
 TEST(AutoplayFailure, WithoutMoneyTheBotNamesTheObjectiveAndWhatTheGameSaid) {
   auto& store = engine::PreferenceStore::Current();
