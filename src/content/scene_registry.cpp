@@ -7,6 +7,7 @@
 #include "content/sandbox/focus_and_fade.h"
 #include "content/sandbox/story.h"
 #include "content/sandbox/line_up.h"
+#include "content/sandbox/spray_gun_check.h"
 #include "content/sandbox/walk_around_wall.h"
 #include "engine/core/scene_manager.h"
 #include "game/core/scene_names.h"
@@ -33,6 +34,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.RegisterDevelopment(kStoryScene, BuildStoryScene);
   scenes.RegisterDevelopment(kLineUpScene, BuildLineUpScene);
   scenes.RegisterDevelopment(kFishSchoolScene, BuildFishSchoolScene);
+  scenes.RegisterDevelopment(kSprayGunScene, BuildSprayGunScene);
   scenes.RegisterDevelopment(kAnimalEscapeSelfCheckScene, BuildAnimalEscapeSelfCheckScene);
 }
 

@@ -8,6 +8,7 @@
 
 #include "content/sandbox/fish_school_check.h"
 #include "content/sandbox/focus_and_fade.h"
+#include "content/sandbox/spray_gun_check.h"
 #include "content/sandbox/story.h"
 #include "content/sandbox/walk_around_wall.h"
 #include "content/scene_registry.h"
@@ -39,6 +40,13 @@ TEST_F(SandboxTest, AFishSchoolOfTwoAndAHalfIsThreeFishThatStayInTheirBox) {
   ASSERT_TRUE(Play(content::kFishSchoolScene, 60 * 62)) << "the scene never decided";
   EXPECT_EQ(world.ExitCode(), 0);
   EXPECT_TRUE(log.Contains("FishSchool: 3 fish stayed in their box for 60 s"));
+}
+
+TEST_F(SandboxTest, TheSprayGunWinsOnTargetAndRunsDryOffIt) {
+  ASSERT_TRUE(Play(content::kSprayGunScene, 12'000)) << "the scene never decided";
+  EXPECT_EQ(world.ExitCode(), 0);
+  EXPECT_TRUE(log.Contains("SprayGun: won after"));
+  EXPECT_TRUE(log.Contains("SprayGun: ran dry after 10000 spraying steps"));
 }
 
 TEST_F(SandboxTest, KeeperWalksAroundTheWallToTheTarget) {

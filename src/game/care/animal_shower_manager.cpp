@@ -307,6 +307,7 @@ void AnimalShowerManager::Confetti(bool state) {
 
 void AnimalShowerManager::Instruction_Box(bool state) { Show(InstructionBox, state); }
 void AnimalShowerManager::InstructionBoxText(const std::string& text) {
+  engine::Log::Info("Shower: " + text);
   if (InstructionText) InstructionText->text = text;
 }
 void AnimalShowerManager::SetShowerSliderAmount(float amount) {
