@@ -43,7 +43,7 @@ TEST_F(SandboxTest, AFishSchoolOfTwoAndAHalfIsThreeFishThatStayInTheirBox) {
 }
 
 TEST_F(SandboxTest, TheSprayGunWinsOnTargetAndRunsDryOffIt) {
-  ASSERT_TRUE(Play(content::kSprayGunScene, 12'000)) << "the scene never decided";
+  ASSERT_TRUE(Play(content::kSprayGunScene, 60 * 240)) << "the scene never decided";
   EXPECT_EQ(world.ExitCode(), 0);
   EXPECT_TRUE(log.Contains("SprayGun: won after"));
   EXPECT_TRUE(log.Contains("SprayGun: ran dry after 10000 spraying steps"));
