@@ -15,14 +15,18 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* go = this; go; go = go->ParentObject())
-    if (!go->activeSelf_) return false;
-  return true;
+  if (activeGeneration_ != hierarchyGeneration_) {
+    const GameObject* parent = ParentObject();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->ActiveInHierarchy());
+    activeGeneration_ = hierarchyGeneration_;
+  }
+  return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  HierarchyChanged();
   world_->RefreshHierarchy(*this);
 }
 

@@ -4,6 +4,7 @@
 // AddComponent<T>() and owned by their object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,6 +101,9 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
 
+  // Any activation or re-parenting makes every cached ActiveInHierarchy stale.
+  static void HierarchyChanged() { ++hierarchyGeneration_; }
+
   void Attach(std::unique_ptr<Component> component, unsigned tickMask);
   static bool IsRemoved(const Component& c);
   const GameObject* ParentObject() const;
@@ -115,6 +119,9 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  mutable bool activeInHierarchy_ = true;
+  mutable std::uint64_t activeGeneration_ = 0;  // of activeInHierarchy_; 0: never worked out
+  static inline std::uint64_t hierarchyGeneration_ = 1;
   bool destroyPending_ = false;
   bool lifecycleQueued_ = false;
   bool removed_ = false;

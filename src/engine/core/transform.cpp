@@ -63,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 scale = LossyScale();
   std::erase(Siblings(), this);
   parent_ = parent;
+  GameObject::HierarchyChanged();
   if (parent) {
     gameObject().world().MoveToScene(gameObject(), *parent->gameObject().GetScene());
   }

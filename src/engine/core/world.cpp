@@ -345,6 +345,7 @@ void World::DestroyNow(GameObject& root) {
   Transform& t = root.transform();
   std::erase(t.parent_ ? t.parent_->children_ : root.scene_->roots_, &t);
   t.parent_ = nullptr;
+  GameObject::HierarchyChanged();
   for (GameObject* go : subtree) go->removed_ = true;
   objectsRemoved_ = true;
 }
