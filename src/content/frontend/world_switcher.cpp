@@ -1,5 +1,6 @@
 #include "content/frontend/world_switcher.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/frontend/front_end_ui.h"
@@ -21,9 +22,12 @@ struct World {
   const char* scene;
 };
 
-// The mode screen's indices; the aquarium has no scene yet.
-constexpr World kWorlds[] = {
-    {"ZOO", 0, game::scenes::kGameplay}, {"DINO PARK", 1, game::scenes::kGameplay1}, {"ANIMAL ESCAPE", 3, "AnimalEscape"}};
+// The mode screen's indices.
+constexpr World kWorlds[] = {{"ZOO", 0, game::scenes::kGameplay},
+                             {"DINO PARK", 1, game::scenes::kGameplay1},
+                             {"AQUARIUM", 2, "Gameplay2"},
+                             {"ANIMAL ESCAPE", 3, "AnimalEscape"}};
+constexpr int kWorldCount = static_cast<int>(std::size(kWorlds));
 
 }  // namespace
 
@@ -36,14 +40,14 @@ WorldSwitcherParts BuildWorldSwitcher(engine::Scene& scene, GameObject& canvas, 
   GameObject& panel = MakePanel(scene, canvas, "WorldModeSwitchPanel", {0.5f, 0.5f}, {0, 0}, {760, 560});
   MakeLabel(scene, panel, "WorldsTitle", "SWITCH WORLD", {0.5f, 1}, {0, -50}, {700, 60}, 36);
   switcher->sceneNameText = &MakeLabel(scene, panel, "WorldName", "", {0.5f, 1}, {0, -110}, {700, 50}, 28);
-  float x = -240;
-  for (int i = 0; i < 3; ++i, x += 240) {
+  float x = -270;
+  for (int i = 0; i < kWorldCount; ++i, x += 180) {
     const World& world = kWorlds[i];
     GameObject& highlight = MakePanel(scene, panel, std::string("WorldHighlight") + std::to_string(i), {0.5f, 0.5f},
-                                      {x, 20}, {226, 166}, {1, 0.9f, 0.3f, 1});
+                                      {x, 20}, {172, 166}, {1, 0.9f, 0.3f, 1});
     switcher->highlights.emplace_back(&highlight);
     engine::Button& button = MakeButton(scene, panel, std::string("World") + std::to_string(i), world.name,
-                                        {0.5f, 0.5f}, {x, 20}, {210, 150});
+                                        {0.5f, 0.5f}, {x, 20}, {160, 150});
     button.onClick.AddListener(switcher, &game::SwitchModeHandler::SelectMode, i);
     button.onClick.AddListener(switcher, &game::SwitchModeHandler::AssignWorldMode, i);
     GameObject& confirm = MakePanel(scene, panel, std::string("WorldConfirm") + std::to_string(i), {0.5f, 0},
