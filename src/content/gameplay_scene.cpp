@@ -54,9 +54,13 @@ void BuildDinoParkScene(Scene& scene) {
 void BuildDinoEnvironmentScene(Scene& scene) {
   BuildGrounds(scene, {{0.25f, 0.45f, 0.2f, 1}, {0.6f, 0.45f, 0.3f, 1}, {0.35f, 0.22f, 0.12f, 1},
                        {0.35f, 0.25f, 0.12f, 1}, {0.1f, 0.38f, 0.12f, 1}, Shape::Capsule});
-  MakeShape(scene, "Volcano", Shape::Cylinder, {-30, 6, 70}, {30, 12, 30}, {0.35f, 0.28f, 0.25f, 1});
-  MakeShape(scene, "VolcanoTop", Shape::Cylinder, {-30, 12.2f, 70}, {12, 0.5f, 12}, {0.9f, 0.35f, 0.1f, 1});
-  MakeShape(scene, "VolcanoSmoke", Shape::Sphere, {-30, 17, 70}, {10, 7, 10}, {0.6f, 0.6f, 0.6f, 1});
+  // Stepped drums read as a cone from the park.
+  const Color rock{0.35f, 0.28f, 0.25f, 1};
+  MakeShape(scene, "Volcano", Shape::Cylinder, {-30, 3, 75}, {44, 6, 44}, rock);
+  MakeShape(scene, "VolcanoMiddle", Shape::Cylinder, {-30, 8, 75}, {30, 5, 30}, rock);
+  MakeShape(scene, "VolcanoUpper", Shape::Cylinder, {-30, 12, 75}, {18, 4, 18}, rock);
+  MakeShape(scene, "VolcanoTop", Shape::Cylinder, {-30, 14.1f, 75}, {10, 0.4f, 10}, {0.95f, 0.4f, 0.1f, 1});
+  MakeShape(scene, "VolcanoSmoke", Shape::Sphere, {-30, 19, 75}, {9, 6, 9}, {0.6f, 0.6f, 0.6f, 1});
 }
 
 void BuildAquariumScene(Scene& scene) {
