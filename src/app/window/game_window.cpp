@@ -74,6 +74,7 @@ class GameWindow final : public FrameView {
   bool sdl_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext gl_ = nullptr;
+  GLsync inFlight_ = nullptr;  // the last presented frame
   bool imgui_ = false;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<DisplayHonour> display_;
@@ -89,6 +90,7 @@ GameWindow::~GameWindow() {
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
   }
+  if (inFlight_) glDeleteSync(inFlight_);
   if (gl_) SDL_GL_DeleteContext(gl_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdl_) SDL_Quit();
@@ -224,7 +226,18 @@ void GameWindow::Draw(engine::World& world) {
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void GameWindow::Present() { SDL_GL_SwapWindow(window_); }
+// Some drivers queue swapped frames without bound (software GL behind SDL's
+// offscreen driver does, growing its memory): each swap first waits for the
+// frame before it, so at most one frame is in flight.
+void GameWindow::Present() {
+  if (inFlight_) {
+    constexpr GLuint64 kSecondNs = 1'000'000'000;
+    glClientWaitSync(inFlight_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecondNs);
+    glDeleteSync(inFlight_);
+  }
+  SDL_GL_SwapWindow(window_);
+  inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 bool GameWindow::WriteScreenshot(const std::string& path, std::string& error) {
   engine::Vector2 size = PixelSize();
