@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/type_cast.h"
 
 namespace engine {
 
@@ -55,7 +56,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !IsRemoved(*c)) return found;
+      if (auto* found = TypeCast<T>(c.get()); found && !IsRemoved(*c)) return found;
     return nullptr;
   }
 
@@ -63,7 +64,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsRemoved(*c)) found.push_back(t);
+      if (auto* t = TypeCast<T>(c.get()); t && !IsRemoved(*c)) found.push_back(t);
     return found;
   }
 
