@@ -1,13 +1,15 @@
 // The autoplay bot plays the ordinary zoo's first chapter from a fresh store
 // using only what the screen shows, in landscape and in portrait; a change
 // that hides a button or moves a trigger away from its marker fails here.
-// Without pocket money it stops at the purchase and says why.
+// Without pocket money it stops at the purchase and says why; a rating
+// prompt is put off as a player would.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "app/runner/app_main.h"
 #include "content/scene_registry.h"
+#include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 
 namespace {
@@ -66,6 +68,18 @@ TEST_P(OtherZooAutoplay, TheBotFinishesTheFirstChapterFromAFreshStore) {
 INSTANTIATE_TEST_SUITE_P(Zoos, OtherZooAutoplay,
                          ::testing::Values(OtherZoo{"Gameplay1", "Dino02", "TriceratopsFeedingStationUnlocked"},
                                            OtherZoo{"Gameplay2", "Aqua02", "ClownfishFeedingStationUnlocked"}));
+
+// From the second start on, the rating prompt comes up over the guide's welcome.
+TEST(AutoplayLaterStart, TheBotPutsTheRatingPromptOffAndPlaysOn) {
+  auto& store = engine::PreferenceStore::Current();
+  store.DeleteAll();
+  store.SetInt("CanShowRate", 1);
+  engine::LogCapture log;
+  Played run = Autoplay("1280x720");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(log.Contains("click 'Later'"));
+  EXPECT_EQ(store.GetInt("Zoo02"), 1);
+}
 
 TEST(AutoplayFailure, WithoutMoneyTheBotNamesTheObjectiveAndWhatTheGameSaid) {
   auto& store = engine::PreferenceStore::Current();

@@ -94,7 +94,9 @@ void Autoplay::Decide(engine::World& world, const SeenScreen& seen, double time)
 
 // The buttons that move the chapter on, in the order a player would press them.
 bool Autoplay::ClickWanted(engine::World& world, const SeenScreen& seen) {
-  const SeenButton* b = seen.Button("NEXT");  // a conversation is read first
+  // The rating prompt of a later start sits over everything: not now.
+  const SeenButton* b = seen.Shows("Like this game?") ? seen.Button("Later") : nullptr;
+  if (!b) b = seen.Button("NEXT");  // a conversation is read first
   if (!b && (b = seen.Button("COLLECT"))) collecting_ = true;
   if (!b) b = seen.Button("OK");
   if (!b) b = seen.Button("CONTINUE");
