@@ -6,6 +6,7 @@
 #include "content/puzzle/animal_escape_scene.h"
 #include "content/data_files.h"
 #include "content/puzzle/puzzle_game.h"
+#include "content/sandbox/end_check.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -50,9 +51,7 @@ class PuzzleSelfCheck : public engine::Component {
     if (count == 0) co_return Fail("no levels to check");
     for (int i = 0; i < count && !failed_; ++i) co_await CheckLevel(i);
     if (failed_) co_return;
-    engine::Log::Info("self-check: all " + std::to_string(count) +
-                      " levels: the game and the predictor agree");
-    gameObject().world().RequestQuit(0);
+    EndCheck(*this, 0, "self-check: all " + std::to_string(count) + " levels: the game and the predictor agree");
   }
 
   engine::Routine CheckLevel(int index) {
@@ -132,8 +131,7 @@ class PuzzleSelfCheck : public engine::Component {
   void Fail(const std::string& why) {
     if (failed_) return;
     failed_ = true;
-    engine::Log::Error("self-check: " + why);
-    gameObject().world().RequestQuit(1);
+    EndCheck(*this, 1, "self-check: " + why);
   }
 
   bool failed_ = false;

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "content/models/species_models.h"
+#include "content/sandbox/end_check.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/mesh/model.h"
 #include "game/ai/fish_school.h"
 
@@ -37,11 +36,7 @@ class FishSchoolCheck : public engine::Component {
  private:
   void Finish(int code, const std::string& line) {
     done_ = true;
-    if (code == 0)
-      engine::Log::Info(line);
-    else
-      engine::Log::Error(line);
-    gameObject().world().RequestQuit(code);
+    EndCheck(*this, code, line);
   }
   float elapsed_ = 0;
   bool done_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/keeper.h"
+#include "content/sandbox/end_check.h"
 #include "content/shapes.h"
 #include "content/ui_kit.h"
 #include "engine/camera/camera_director.h"
@@ -101,8 +102,7 @@ class TimingCheck : public engine::Component {
     if (std::all_of(firings_.begin(), firings_.end(),
                     [](const Firing& f) { return f.fired >= 0; })) {
       finished_ = true;
-      engine::Log::Info("FocusAndFade: all " + std::to_string(firings_.size()) + " fired on time");
-      gameObject().world().RequestQuit(0);
+      EndCheck(*this, 0, "FocusAndFade: all " + std::to_string(firings_.size()) + " fired on time");
     }
   }
 
@@ -180,8 +180,7 @@ class TimingCheck : public engine::Component {
 
   void Fail(const std::string& why) {
     finished_ = true;
-    engine::Log::Error("FocusAndFade: " + why);
-    gameObject().world().RequestQuit(1);
+    EndCheck(*this, 1, "FocusAndFade: " + why);
   }
 
   std::vector<Firing> firings_;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/sandbox/end_check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -91,8 +92,7 @@ class SprayGunCheck : public engine::Component {
   void Finish(int code, const std::string& line) {
     if (done_) return;
     done_ = true;
-    if (code == 0) engine::Log::Info(line); else engine::Log::Error(line);
-    gameObject().world().RequestQuit(code);
+    EndCheck(*this, code, line);
   }
   void Count(const game::GunMechanics& gun, int& steps) {
     if (gun.TotalAmount < lastSupply_ && (&gun == missing.Get() || gun.DamageDone() > lastDamage_)) ++steps;

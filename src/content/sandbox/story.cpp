@@ -5,6 +5,7 @@
 
 #include "content/keeper.h"
 #include "content/hud_layers.h"
+#include "content/sandbox/end_check.h"
 #include "content/shapes.h"
 #include "content/story_hud.h"
 #include "content/ui_kit.h"
@@ -122,13 +123,11 @@ class StoryCheck : public engine::Component {
     if (!arrived_ || landed_) return Fail("the skip fired the wrong signals");
     if (timelines->IsTimelinePlaying || ui->isFocus)
       return Fail("the skipped delivery left the controls taken");
-    engine::Log::Info("Story: typing, next, focus camera, delivery, skip and hand-back on time");
-    gameObject().world().RequestQuit(0);
+    EndCheck(*this, 0, "Story: typing, next, focus camera, delivery, skip and hand-back on time");
   }
   void Fail(const std::string& why) {
     finished_ = true;
-    engine::Log::Error("Story: " + why);
-    gameObject().world().RequestQuit(1);
+    EndCheck(*this, 1, "Story: " + why);
   }
 
   long first_ = 0;

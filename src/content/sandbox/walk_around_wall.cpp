@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/keeper.h"
+#include "content/sandbox/end_check.h"
 #include "content/shapes.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
@@ -143,12 +144,7 @@ class ScriptedPathWalk : public engine::Component {
   void Finish(int exitCode, const std::string& why) {
     finished_ = true;
     Joystick(0, 0);
-    const std::string line = "WalkAroundWall: the keeper " + why;
-    if (exitCode == 0)
-      engine::Log::Info(line);
-    else
-      engine::Log::Error(line);
-    gameObject().world().RequestQuit(exitCode);
+    EndCheck(*this, exitCode, "WalkAroundWall: the keeper " + why);
   }
 
   double started_ = 0;
