@@ -5,8 +5,7 @@
 // the keeper gets out beside it.
 #include <gtest/gtest.h>
 
-#include "content/scene_registry.h"
-#include "content/story_seen.h"
+#include "content/ordinary_zoo_visit.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ik/body_ik.h"
@@ -21,17 +20,11 @@
 
 namespace {
 
-class RidesAndCarTest : public testing_support::GameTest {
+class RidesAndCarTest : public content_testing::OrdinaryZooVisit {
  protected:
   void SetUp() override {
-    content::RegisterScenes(world.Scenes());
-    prefs.SetInt("FirstPlay", 1);
-    content_testing::MarkStorySeen(prefs);
-    engine::LogCapture log;
-    ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
-    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Simple' started"); }));
-    EXPECT_EQ(world.Scenes().GetSceneByName("Gameplay")->DataErrorCount(), 0);
-    keeper = world.Find("Keeper");
+    OrdinaryZooVisit::SetUp();
+    if (HasFatalFailure()) return;
     gm = world.FindObjectOfType<game::GameManager>();
     RunSeconds(0.5f);
   }
@@ -47,7 +40,6 @@ class RidesAndCarTest : public testing_support::GameTest {
     EXPECT_TRUE(found->GetComponent<engine::Button>()->Click()) << name;
   }
 
-  engine::GameObject* keeper = nullptr;
   game::GameManager* gm = nullptr;
 };
 

@@ -4,8 +4,7 @@
 // controls back.
 #include <gtest/gtest.h>
 
-#include "content/scene_registry.h"
-#include "content/story_seen.h"
+#include "content/ordinary_zoo_visit.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -20,22 +19,13 @@
 
 namespace {
 
-class ShowerStationTest : public testing_support::GameTest {
+class ShowerStationTest : public content_testing::OrdinaryZooVisit {
  protected:
   void SetUp() override {
-    content::RegisterScenes(world.Scenes());
-    prefs.SetInt("FirstPlay", 1);
-    content_testing::MarkStorySeen(prefs);
-    engine::LogCapture log;
-    ASSERT_TRUE(world.Scenes().LoadScene("Gameplay"));
-    ASSERT_TRUE(RunUntil(240, [&] { return log.Contains("zoo 'Simple' started"); }));
-    EXPECT_EQ(world.Scenes().GetSceneByName("Gameplay")->DataErrorCount(), 0);
-    zoo = world.FindObjectOfType<game::GameProgressManager>();
-    keeper = world.Find("Keeper");
+    OrdinaryZooVisit::SetUp();
+    if (HasFatalFailure()) return;
     RunSeconds(0.3f);
   }
-  game::GameProgressManager* zoo = nullptr;
-  engine::GameObject* keeper = nullptr;
 };
 
 TEST_F(ShowerStationTest, TheToolHeldOnEachPointBathsTheLionInThreeSteps) {
